@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the game (Release) and starts it: in a window when there is a display, otherwise the
+# autoplay demo runs headless, prints the run's result and writes a screenshot.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)" --target game
+game=build/release/game
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  if [ $# -eq 0 ]; then
+    set -- --autoplay --seconds 60 --screenshot autoplay.png --screenshot-at 30 --report -
+  fi
+  case " $* " in *" --headless "*) ;; *) set -- --headless "$@" ;; esac
+  echo "No display: running headless. ./play.sh --help lists the options."
+fi
+exec "$game" "$@"

@@ -1,0 +1,18 @@
+#pragma once
+// The JSON summary written at exit with --report: how long the run went and what lived in it.
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+struct RunFigures {
+    unsigned long long frames = 0;
+    double seconds = 0;
+};
+
+// Builds the summary of the scene as it stands now.
+std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures);
+// Writes it to a file, or to stdout for "-". Returns false (with a warning) when it cannot.
+bool WriteRunReport(const std::string& path, const std::string& report);

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds every test (Debug, AddressSanitizer, UndefinedBehaviorSanitizer) and runs them all.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake --preset debug >/dev/null
+cmake --build --preset debug -j "$jobs"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+ctest --test-dir build/debug --output-on-failure -j "$jobs" "$@"
