@@ -1,0 +1,53 @@
+#pragma once
+// Keyboard and gamepad input as the game reads it: two raw axes and a few "pressed this frame" keys.
+//
+//   float h = engine::Input::GetAxisRaw("Horizontal");   // in [-1, 1]; right is +1
+//   float v = engine::Input::GetAxisRaw("Vertical");     // in [-1, 1]; up is +1
+//   if (engine::Input::GetKeyDown(SDLK_F12)) ...         // went down since the last BeginFrame
+//
+// The app loop feeds it, once per frame, before the scene's frame runs:
+//
+//   engine::Input::BeginFrame();
+//   while (SDL_PollEvent(&e)) { engine::Input::HandleEvent(e); engine::AppEvents::HandleEvent(e); }
+//
+// Each axis has these sources:
+//   keys     arrow keys and W/A/S/D, by their place on the keyboard (so other layouts work the
+//            same); a pair gives -1, 0 or +1, and both directions held give 0
+//   pad      each game controller's d-pad (-1, 0, +1) and left stick; the stick has a round dead
+//            zone of kStickDeadZone and is rescaled so that just past the dead zone reads small
+//   virtual  SetVirtualAxis, for tests and the autoplay bot
+// The source with the largest magnitude wins; on a tie the keys win, then the d-pad, the stick,
+// the virtual axis. Unknown axis names read 0.
+//
+// Controllers are opened when SDL reports them added and closed when removed (or on Reset, which
+// must therefore run before SDL_Quit). Tests need no SDL_Init: they build SDL_Event values by hand.
+
+#include <SDL_events.h>
+#include <SDL_keycode.h>
+
+#include <string>
+
+namespace engine {
+
+// A movement key by its place on the keyboard.
+enum class Key { Left, Right, Up, Down, A, D, W, S };
+
+class Input {
+public:
+    static constexpr float kStickDeadZone = 0.2f;
+
+    static float GetAxisRaw(const std::string& name);
+    static bool GetKeyDown(SDL_Keycode key);
+
+    static void HandleEvent(const SDL_Event& event);
+    static void SetKey(Key key, bool held);
+    // Clamped to [-1, 1]; 0 releases it. Names other than the two axes are ignored.
+    static void SetVirtualAxis(const std::string& name, float value);
+
+    // Forgets the keys pressed during the last frame.
+    static void BeginFrame();
+    // Everything released, every controller closed, no virtual input.
+    static void Reset();
+};
+
+}  // namespace engine
