@@ -1,0 +1,453 @@
+#include "platform/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Collider.h"
+#include "platform/ColliderPlacement.h"
+#include "platform/RigidBody.h"
+#include "platform/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+using Id = std::uint64_t;
+using Hook = void (Behaviour::*)(Collider&);
+
+b2BodyType ToBox2d(BodyType type) {
+    switch (type) {
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+struct Pose {
+    Vec3 position;
+    float rotation = 0;
+    friend bool operator==(const Pose&, const Pose&) = default;
+};
+
+// Equal to no transform, so that the first look places a new body.
+const Pose kUnplaced{Vec3{}, std::numeric_limits<float>::quiet_NaN()};
+
+Pose PoseOf(const SceneObject& object) {
+    return {object.position(), object.rotation()};
+}
+
+// Moves a body to its object's transform when code has moved the object since the last look.
+void FollowObject(b2Body& body, const SceneObject& object, Pose& known) {
+    Pose now = PoseOf(object);
+    if (now == known) return;
+    known = now;
+    body.SetTransform({now.position.x, now.position.y}, now.rotation * kDegToRad);
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    struct BodyState {
+        explicit BodyState(RigidBody& rb) : component(&rb) {}
+        RigidBody* component;
+        b2Body* body = nullptr;
+        Pose known;  // the object's transform as the body last saw it
+    };
+    struct ColliderState {
+        explicit ColliderState(Collider& c) : component(&c) {}
+        Collider* component;
+        b2Body* body = nullptr;       // carries the fixtures
+        b2Body* ownStatic = nullptr;  // the collider's own body when it has no rigid body
+        Pose known;                   // for the own static body
+        std::vector<b2Fixture*> fixtures;
+        ColliderPlacement placed;
+        bool built = false;
+    };
+    using Key = std::pair<Id, Id>;  // lower id first
+    struct Pair {
+        Collider* a;
+        Collider* b;
+        bool trigger;
+        bool toldA = false;  // Enter has gone to this side, so Exit must follow
+        bool toldB = false;
+    };
+
+    b2World world{b2Vec2(0, 0)};
+    Id nextId = 1;
+    std::map<Id, BodyState> bodies;  // by id: registration order, so runs repeat exactly
+    std::unordered_map<const RigidBody*, Id> bodyIds;
+    std::map<Id, ColliderState> colliders;
+    std::unordered_map<const Collider*, Id> colliderIds;
+    std::map<Key, Pair> pairs;
+
+    Impl() { world.SetAllowSleeping(false); }
+
+    BodyState* FindBody(const RigidBody* component) {
+        auto it = component ? bodyIds.find(component) : bodyIds.end();
+        return it == bodyIds.end() ? nullptr : &bodies.at(it->second);
+    }
+
+    // --- Bodies ---
+
+    void ApplySettings(BodyState& state) {
+        const RigidBody& rb = *state.component;
+        b2Body& body = *state.body;
+        if (body.GetType() != ToBox2d(rb.type())) body.SetType(ToBox2d(rb.type()));
+        body.SetLinearDamping(rb.linearDamping());
+        body.SetFixedRotation(rb.freezeRotation());
+        body.SetLinearVelocity({rb.velocity().x, rb.velocity().y});
+        ApplyMass(state);
+    }
+
+    // Fixtures give the body its shape's inertia; the mass is the component's.
+    void ApplyMass(BodyState& state) {
+        b2Body& body = *state.body;
+        if (body.GetType() != b2_dynamicBody) return;
+        body.ResetMassData();
+        b2MassData mass;
+        body.GetMassData(&mass);
+        float wanted = std::max(state.component->mass(), 1e-4f);
+        mass.I = mass.mass > 0 ? mass.I * wanted / mass.mass : 0;
+        mass.mass = wanted;
+        body.SetMassData(&mass);
+    }
+
+    void SyncBody(BodyState& state) {
+        const SceneObject& object = state.component->sceneObject();
+        if (!state.body) {
+            b2BodyDef def;
+            def.type = ToBox2d(state.component->type());
+            state.body = world.CreateBody(&def);
+            state.known = kUnplaced;
+            ApplySettings(state);
+        }
+        FollowObject(*state.body, object, state.known);
+    }
+
+    void WriteBack(BodyState& state) {
+        if (state.body->GetType() == b2_staticBody) return;
+        RigidBody& rb = *state.component;
+        SceneObject& object = rb.sceneObject();
+        b2Vec2 p = state.body->GetPosition();
+        object.SetPosition({p.x, p.y, object.position().z});
+        if (!rb.freezeRotation()) object.SetRotation(state.body->GetAngle() / kDegToRad);
+        b2Vec2 v = state.body->GetLinearVelocity();
+        rb.velocity_ = {v.x, v.y};
+        state.known = PoseOf(object);
+    }
+
+    // --- Colliders ---
+
+    void DropFixtures(ColliderState& state) {
+        if (state.body) {
+            for (b2Fixture* f : state.fixtures)
+                state.body->DestroyFixture(f);
+        }
+        state.fixtures.clear();
+        state.body = nullptr;
+        state.built = false;
+    }
+
+    void DropOwnStatic(ColliderState& state) {
+        if (!state.ownStatic) return;
+        if (state.body == state.ownStatic) DropFixtures(state);
+        world.DestroyBody(state.ownStatic);
+        state.ownStatic = nullptr;
+    }
+
+    void Build(Id id, ColliderState& state, b2Body& body) {
+        state.body = &body;
+        state.built = true;
+        for (const PlacedShape& placed : state.placed.shapes) {
+            const Collider::Shape& s = placed.shape;
+            b2CircleShape circle;
+            b2PolygonShape box;
+            b2FixtureDef def;
+            if (s.kind == Collider::Shape::Kind::Circle) {
+                circle.m_p = {s.center.x, s.center.y};
+                circle.m_radius = s.radius;
+                def.shape = &circle;
+            } else {
+                box.SetAsBox(s.size.x / 2, s.size.y / 2, {s.center.x, s.center.y}, placed.angle * kDegToRad);
+                def.shape = &box;
+            }
+            def.density = 1;
+            def.friction = 0;
+            def.isSensor = state.placed.trigger;
+            // Triggers make no simulation contacts: their overlaps are tested after each step.
+            if (def.isSensor) def.filter.maskBits = 0;
+            def.userData.pointer = static_cast<std::uintptr_t>(id);
+            state.fixtures.push_back(body.CreateFixture(&def));
+        }
+    }
+
+    void SyncCollider(Id id, ColliderState& state, std::vector<BodyState*>& reweigh) {
+        RigidBody* owner = state.component->attachedRigidbody();
+        BodyState* ownerState = FindBody(owner);
+        if (owner && !ownerState) return;  // its body is being enabled right now: next step
+        ColliderPlacement placement = Place(*state.component, owner);
+        if (!state.built || !(placement == state.placed)) {
+            BodyState* previous = FindBody(state.placed.body);
+            DropFixtures(state);
+            if (previous && previous->body) reweigh.push_back(previous);
+            state.placed = std::move(placement);
+            if (ownerState) {
+                DropOwnStatic(state);
+                Build(id, state, *ownerState->body);
+                reweigh.push_back(ownerState);
+            } else {
+                if (!state.ownStatic) {
+                    b2BodyDef def;
+                    state.ownStatic = world.CreateBody(&def);
+                    state.known = kUnplaced;
+                }
+                Build(id, state, *state.ownStatic);
+            }
+        }
+        if (state.ownStatic) FollowObject(*state.ownStatic, state.component->sceneObject(), state.known);
+    }
+
+    void SyncAll() {
+        for (auto& [id, state] : bodies)
+            SyncBody(state);
+        std::vector<BodyState*> reweigh;
+        for (auto& [id, state] : colliders)
+            SyncCollider(id, state, reweigh);
+        for (BodyState* state : reweigh)
+            ApplyMass(*state);
+    }
+
+    // --- Contacts ---
+
+    ColliderState* ColliderOf(b2Fixture* fixture) {
+        auto it = colliders.find(static_cast<Id>(fixture->GetUserData().pointer));
+        return it == colliders.end() ? nullptr : &it->second;
+    }
+
+    static Key KeyOf(Id x, Id y) { return x < y ? Key{x, y} : Key{y, x}; }
+
+    // Every pair touching after this step: solid ones from the simulation, triggers tested here.
+    std::map<Key, bool> Touching() {
+        std::map<Key, bool> touching;
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            if (!c->IsTouching()) continue;
+            Id a = c->GetFixtureA()->GetUserData().pointer, b = c->GetFixtureB()->GetUserData().pointer;
+            touching.emplace(KeyOf(a, b), false);
+        }
+        for (auto& [id, state] : colliders) {
+            if (!state.placed.trigger) continue;
+            for (b2Fixture* f : state.fixtures)
+                FindOverlaps(id, state, *f, touching);
+        }
+        return touching;
+    }
+
+    void FindOverlaps(Id id, const ColliderState& state, b2Fixture& fixture, std::map<Key, bool>& touching) {
+        struct Query : b2QueryCallback {
+            Impl* impl;
+            Id id;
+            const ColliderState* self;
+            b2Fixture* fixture;
+            std::map<Key, bool>* touching;
+            bool ReportFixture(b2Fixture* other) override {
+                ColliderState* them = impl->ColliderOf(other);
+                if (!them || them == self || other->GetBody() == fixture->GetBody()) return true;
+                if (!self->placed.body && !them->placed.body) return true;  // two static shapes
+                Key key = KeyOf(id, static_cast<Id>(other->GetUserData().pointer));
+                if (touching->contains(key)) return true;
+                if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0,
+                                  fixture->GetBody()->GetTransform(), other->GetBody()->GetTransform()))
+                    touching->emplace(key, true);
+                return true;
+            }
+        } query;
+        query.impl = this;
+        query.id = id;
+        query.self = &state;
+        query.fixture = &fixture;
+        query.touching = &touching;
+        world.QueryAABB(&query, fixture.GetAABB(0));
+    }
+
+    bool Live(const Key& key, bool trigger) const {
+        auto it = pairs.find(key);
+        return it != pairs.end() && it->second.trigger == trigger;
+    }
+
+    // Tells the behaviours of `self`'s object, and of its body's object, about `other`.
+    void Tell(Collider& self, Collider& other, Hook hook, const Key* mustLive, bool trigger) {
+        SceneObject* receivers[2] = {&self.sceneObject(), nullptr};
+        if (RigidBody* body = self.attachedRigidbody(); body && &body->sceneObject() != receivers[0])
+            receivers[1] = &body->sceneObject();
+        for (SceneObject* object : receivers) {
+            if (!object) continue;
+            for (std::size_t i = 0; i < object->components().size(); ++i) {
+                if (mustLive && !Live(*mustLive, trigger)) return;
+                auto* behaviour = dynamic_cast<Behaviour*>(object->components()[i].get());
+                if (behaviour && behaviour->isActiveAndEnabled()) (behaviour->*hook)(other);
+            }
+        }
+    }
+
+    static Hook EnterHook(bool trigger) {
+        return trigger ? &Behaviour::OnTriggerEnter : &Behaviour::OnCollisionEnter;
+    }
+    static Hook StayHook(bool trigger) {
+        return trigger ? &Behaviour::OnTriggerStay : &Behaviour::OnCollisionStay;
+    }
+    static Hook ExitHook(bool trigger) {
+        return trigger ? &Behaviour::OnTriggerExit : &Behaviour::OnCollisionExit;
+    }
+
+    void TellExit(const Pair& pair) {
+        if (pair.toldA) Tell(*pair.a, *pair.b, ExitHook(pair.trigger), nullptr, pair.trigger);
+        if (pair.toldB) Tell(*pair.b, *pair.a, ExitHook(pair.trigger), nullptr, pair.trigger);
+    }
+
+    void TellEnter(const Key& key) {
+        Pair& pair = pairs.at(key);
+        bool trigger = pair.trigger;
+        Collider& a = *pair.a;
+        Collider& b = *pair.b;
+        pair.toldA = true;
+        Tell(a, b, EnterHook(trigger), &key, trigger);
+        if (!Live(key, trigger)) return;
+        pairs.at(key).toldB = true;
+        Tell(b, a, EnterHook(trigger), &key, trigger);
+    }
+
+    void TellStay(const Key& key) {
+        const Pair& pair = pairs.at(key);
+        bool trigger = pair.trigger;
+        Collider& a = *pair.a;
+        Collider& b = *pair.b;
+        Tell(a, b, StayHook(trigger), &key, trigger);
+        Tell(b, a, StayHook(trigger), &key, trigger);
+    }
+
+    void ReportContacts() {
+        std::map<Key, bool> touching = Touching();
+        std::vector<Pair> ended;
+        std::vector<Key> entered, stayed;
+        std::map<Key, Pair> next;
+        for (auto& [key, pair] : pairs) {
+            auto it = touching.find(key);
+            if (it != touching.end() && it->second == pair.trigger) {
+                next.emplace(key, pair);
+                stayed.push_back(key);
+            } else {
+                ended.push_back(pair);
+            }
+        }
+        for (auto [key, trigger] : touching) {
+            if (next.contains(key)) continue;
+            next.emplace(key, Pair{.a = colliders.at(key.first).component,
+                                   .b = colliders.at(key.second).component,
+                                   .trigger = trigger});
+            entered.push_back(key);
+        }
+        pairs = std::move(next);
+        for (const Pair& pair : ended)
+            TellExit(pair);
+        for (const Key& key : entered) {
+            if (pairs.contains(key)) TellEnter(key);
+        }
+        for (const Key& key : stayed) {
+            if (pairs.contains(key)) TellStay(key);
+        }
+    }
+
+    // Ends every contact of a collider that is leaving the world, at once.
+    void EndContactsOf(Id id) {
+        std::vector<Pair> ended;
+        for (auto it = pairs.begin(); it != pairs.end();) {
+            if (it->first.first == id || it->first.second == id) {
+                ended.push_back(it->second);
+                it = pairs.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (const Pair& pair : ended)
+            TellExit(pair);
+    }
+};
+
+PhysicsWorld::PhysicsWorld(Scene&) : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::FixedStep(float dt) {
+    impl_->SyncAll();
+    impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+    for (auto& [id, state] : impl_->bodies)
+        impl_->WriteBack(state);
+    impl_->ReportContacts();
+}
+
+void PhysicsWorld::Add(RigidBody& body) {
+    if (impl_->bodyIds.contains(&body)) return;
+    Id id = impl_->nextId++;
+    impl_->bodyIds[&body] = id;
+    impl_->bodies.emplace(id, Impl::BodyState(body));
+}
+
+void PhysicsWorld::Remove(RigidBody& body) {
+    auto it = impl_->bodyIds.find(&body);
+    if (it == impl_->bodyIds.end()) return;
+    Impl::BodyState& state = impl_->bodies.at(it->second);
+    if (state.body) {
+        // Its colliders lose their fixtures with it; the next step places them anew.
+        for (auto& [id, collider] : impl_->colliders) {
+            if (collider.body == state.body) {
+                collider.fixtures.clear();
+                collider.body = nullptr;
+                collider.built = false;
+            }
+        }
+        impl_->world.DestroyBody(state.body);
+    }
+    impl_->bodies.erase(it->second);
+    impl_->bodyIds.erase(it);
+}
+
+void PhysicsWorld::Apply(RigidBody& body) {
+    Impl::BodyState* state = impl_->FindBody(&body);
+    if (state && state->body) impl_->ApplySettings(*state);
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (impl_->colliderIds.contains(&collider)) return;
+    Id id = impl_->nextId++;
+    impl_->colliderIds[&collider] = id;
+    impl_->colliders.emplace(id, Impl::ColliderState(collider));
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    auto it = impl_->colliderIds.find(&collider);
+    if (it == impl_->colliderIds.end()) return;
+    Id id = it->second;
+    Impl::ColliderState& state = impl_->colliders.at(id);
+    impl_->DropFixtures(state);
+    impl_->DropOwnStatic(state);
+    impl_->colliders.erase(id);
+    impl_->colliderIds.erase(it);
+    impl_->EndContactsOf(id);
+}
+
+}  // namespace engine
