@@ -1,0 +1,16 @@
+#include "core/GemAnimation.h"
+
+#include "platform/RectTransform.h"
+#include "platform/SceneObject.h"
+#include "platform/TweenShortcuts.h"
+
+void GemAnimation::Animation() {
+    tween.Kill();
+    engine::SceneObject& gem = sceneObject();
+    gem.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 0});
+    tween = engine::DoMoveY(gem, endValue, duration)
+                .SetRelative()
+                .SetEase(ease)
+                .SetLoops(-1, engine::LoopType::Yoyo)
+                .SetLink(gem);
+}

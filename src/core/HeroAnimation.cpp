@@ -1,0 +1,14 @@
+#include "core/HeroAnimation.h"
+
+#include "platform/SceneObject.h"
+#include "platform/TweenShortcuts.h"
+
+void HeroAnimation::Animation() {
+    engine::SceneObject& picture = sceneObject();
+    picture.SetLocalScale({expansionScale, expansionScale, picture.localScale().z});
+    tween = engine::DoScale(picture, engine::Vec3{1, 1, 1}, duration).SetLink(picture);
+}
+
+void HeroAnimation::CancelAnimation() {
+    tween.Complete();
+}

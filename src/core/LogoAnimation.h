@@ -1,0 +1,21 @@
+#pragma once
+// The title logo sliding into place: its anchored y goes from startPosY to targetPosY.
+
+#include "platform/Behaviour.h"
+#include "platform/Ease.h"
+#include "platform/Tween.h"
+
+class LogoAnimation : public engine::Cloneable<LogoAnimation> {
+public:
+    float startPosY{};
+    float targetPosY{};
+    float duration{};
+    engine::Ease ease{};
+
+    void Animation();
+    // Ends the slide at once, in its final place.
+    void CancelAnimation();
+
+private:
+    engine::Tween tween;
+};

@@ -1,0 +1,7 @@
+#include "core/TIttleButtonSE.h"
+
+#include "presentation/SoundManager.h"
+
+void TIttleButtonSE::OnEnable() {
+    SoundManager::Inst->PlaySE(SEClip::TitleButtonEnabled);
+}

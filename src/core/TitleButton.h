@@ -1,0 +1,24 @@
+#pragma once
+// The title's button group, shown `duration` seconds after the title opens (at once in debug
+// mode, or when the player skips the intro).
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/SceneObject.h"
+
+class TitleButton : public engine::Cloneable<TitleButton> {
+public:
+    engine::Ref<engine::SceneObject> buttonGroup;  // the title buttons
+    float duration{};                              // delay before they appear
+
+    // Hides the buttons and starts the wait for them.
+    void Init();
+    // Stops a pending wait and shows the buttons at once.
+    void CancelButtonWait();
+
+private:
+    engine::Routine EnableButton();
+
+    engine::RoutineHandle enableButton;  // the pending wait, if any
+};

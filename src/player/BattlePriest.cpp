@@ -1,0 +1,11 @@
+#include "player/BattlePriest.h"
+
+#include "weapons/ProjectilesManager.h"
+
+void BattlePriest::Init() {
+    ProjectilesManager::Inst->SetBarrier(defaultBarrier);
+}
+
+void BattlePriest::Attack() {
+    ProjectilesManager::Inst->KnifeFire();
+}

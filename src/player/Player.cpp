@@ -1,0 +1,167 @@
+#include "player/Player.h"
+
+#include "core/DebugManager.h"
+#include "core/EX_SceneObject.h"
+#include "core/GameManager.h"
+#include "pickups/UpgradeManager.h"
+#include "platform/Input.h"
+#include "platform/Math.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "player/PlayerManager.h"
+#include "presentation/SoundManager.h"
+#include "weapons/Barrier.h"
+#include "weapons/ProjectilesManager.h"
+
+namespace {
+
+void PlayImportant(SEClip clip) {
+    if (SoundManager::Inst) SoundManager::Inst->PlayImportantSE(clip);
+}
+
+// The raw axes, each replaced by the stick's output while the stick is deflected on that axis.
+engine::Vec2 ReadInput(const engine::FloatingJoystick* stick) {
+    float h = engine::Input::GetAxisRaw("Horizontal");
+    float v = engine::Input::GetAxisRaw("Vertical");
+    if (stick) {
+        if (stick->Horizontal() != 0) h = stick->Horizontal();
+        if (stick->Vertical() != 0) v = stick->Vertical();
+    }
+    return {h, v};
+}
+
+bool BarrierAbsorbs() {
+    ProjectilesManager* projectiles = ProjectilesManager::Inst.get();
+    return projectiles && projectiles->barrier && projectiles->barrier->CheckBarrier();
+}
+
+}  // namespace
+
+void Player::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(floatingStick);
+    map.Remap(hp);
+    map.Remap(getItemCircle);
+    map.Remap(sr);
+    map.Remap(rb);
+    map.Remap(col);
+    map.Remap(animator);
+}
+
+void Player::Start() {
+    col = sceneObject().GetComponent<engine::CapsuleCollider>();
+}
+
+void Player::Init() {
+    isNoDamage = false;
+    isGarlic = false;
+    engine::SceneObject& self = sceneObject();
+    sr = self.GetComponent<engine::SpriteRenderer>();
+    rb = self.GetComponent<engine::RigidBody>();
+    animator = self.GetComponent<engine::Animator>();
+    hp->Init();
+
+    const GameManager& game = *GameManager::Inst;
+    defaultMoveSpeed = game.moveSpeed;
+    attackSpeed = game.attackSpeed;
+    if (getItemCircle) getItemCircle->radius = game.pickUp;
+    const DebugManager* debug = DebugManager::Inst.get();
+    oneShotKnifes = debug && debug->isDebugMode ? debug->haveKnifes : game.knifeOneShot;
+    currentMoveSpeed = defaultMoveSpeed;
+    tempSpeed = 0;
+}
+
+void Player::RevivePlayer() {
+    if (animator) animator->SetBool("Death", false);
+    hp->Init();
+}
+
+void Player::Update() {
+    engine::SceneObject& self = sceneObject();
+    GameManager& game = *GameManager::Inst;
+
+    if (col) col->SetEnabled(!isGarlic);
+    if (sr) sr->sortingOrder = static_cast<int>(-100.0f * self.position().y);
+    attackTimer += engine::Time::deltaTime();
+
+    const engine::Vec2 input = ReadInput(floatingStick.get());
+    if (input.x > 0) self.SetLocalScale({1, 1, 1});
+    if (input.x < 0) self.SetLocalScale({-1, 1, 1});
+
+    const engine::Vec2 n = engine::Normalized(input);
+    const engine::Vec2 zero{};
+    if (!engine::NearlyEqual(n, game.direction) && !engine::NearlyEqual(n, zero)) game.direction = n;
+    if (engine::NearlyEqual(game.direction, zero))
+        game.direction = self.localScale().x == 1 ? engine::Vec2{1, 0} : engine::Vec2{-1, 0};
+
+    if (getItemCircle) EX_SceneObject::SetActiveSelf(*getItemCircle, !isDead);
+    if (isDead) {
+        // A dead hero stays where it fell, even if it was running or was pushed.
+        if (rb) rb->SetVelocity({});
+        return;
+    }
+
+    Attack();
+
+    const float itemSpeed = UpgradeManager::Inst ? UpgradeManager::Inst->GetEnhancedSpeedFromItem() : 0.0f;
+    const engine::Vec2 velocity = n * (itemSpeed + currentMoveSpeed + tempSpeed);
+    if (rb) rb->SetVelocity(velocity);
+    if (animator) animator->SetFloat("Speed", engine::Length(velocity));
+}
+
+void Player::Attack() {
+    if (!(attackTimer > attackSpeed)) return;
+    attackTimer = 0;
+    PlayerManager* manager = PlayerManager::Inst.get();
+    if (!manager) return;
+    const auto index = static_cast<std::size_t>(manager->currentPlayerClass);
+    if (index < manager->playerClassList.size()) manager->playerClassList[index]->Attack();
+}
+
+void Player::TakeDamage(float damage) {
+    const DebugManager* debug = DebugManager::Inst.get();
+    if ((debug && debug->isNoDamage) || isNoDamage || isGarlic || isDead) return;
+
+    if (BarrierAbsorbs()) {
+        PlayImportant(SEClip::PlayerDamage);
+        isNoDamage = true;
+        StartRoutine(ExtensionInvincible());
+        return;
+    }
+
+    hp->ReduceHP(damage);
+    if (hp->currentHP <= 0) {
+        Die();
+        return;
+    }
+    StartRoutine(SpriteColorRed());
+    PlayImportant(SEClip::PlayerDamage);
+}
+
+void Player::Die() {
+    PlayImportant(SEClip::PlayerDamage);
+    PlayImportant(SEClip::PlayerDeath);
+    if (SoundManager::Inst) SoundManager::Inst->StopBGM();
+    isDead = true;
+    if (animator) animator->SetBool("Death", true);
+    GameManager::Inst->GameOver();
+}
+
+engine::Routine Player::ExtensionInvincible() {
+    co_await engine::Wait(GameManager::Inst->extensionInvincibleTime);
+    barrierEvent.Invoke();
+    isNoDamage = false;
+}
+
+engine::Routine Player::SpriteColorRed() {
+    if (sr) sr->color = {1, 0, 0, 1};
+    co_await engine::Wait(redTime);
+    if (sr) sr->color = engine::Color::White();
+}
+
+void Player::GetPickUpItem(float value) {
+    if (getItemCircle) getItemCircle->radius += value;
+}
+
+void Player::TempSpeedUp(float value) {
+    tempSpeed += value;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The hero. Each frame it reads the stick (and the movement keys or pad), turns left or right,
+// keeps the facing direction for the knives, moves its body and fires the chosen character's
+// volley whenever the attack interval has passed. Enemies hurt it through TakeDamage; a barrier
+// charge absorbs a hit and grants a short invulnerability; at 0 hit points it dies and hands over
+// to the game controller.
+//
+//   player.Init();            // run start: speeds, interval, pick-up radius, volley size
+//   player.RevivePlayer();    // out of the death pose, full hit points
+//   player.TakeDamage(5);     // an enemy touching it
+
+#include <cstdint>
+
+#include "platform/Animator.h"
+#include "platform/Behaviour.h"
+#include "platform/CapsuleCollider.h"
+#include "platform/CircleCollider.h"
+#include "platform/FloatingJoystick.h"
+#include "platform/Ref.h"
+#include "platform/RigidBody.h"
+#include "platform/Routine.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/UiEvent.h"
+#include "player/HP.h"
+
+class Player : public engine::Cloneable<Player> {
+public:
+    // --- Set with the scene ---
+    engine::Ref<engine::FloatingJoystick> floatingStick;  // the movement input
+    engine::Ref<HP> hp;                                   // the hit-point gauge
+    engine::Ref<engine::CircleCollider> getItemCircle;    // pick-up circle on a child; radius = range
+    float redTime{};                                      // length of the red hit flash
+    // Raised when the invulnerability after a barrier block ends; the barrier spends its charge.
+    engine::UiEvent<> barrierEvent;
+
+    // --- Read by the rest of the game ---
+    std::int32_t oneShotKnifes{};  // projectiles per volley
+    bool isGarlic = false;         // the garlic power is on
+    bool isDead = false;           // cleared by the game controller at run start
+
+    void Init();
+    void RevivePlayer();
+    void TakeDamage(float damage);
+    void GetPickUpItem(float value);
+    void TempSpeedUp(float value);
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    // Fires the character's volley once the timer has passed the interval.
+    void Attack();
+    engine::Routine ExtensionInvincible();
+    engine::Routine SpriteColorRed();
+    void Die();
+
+    engine::Ref<engine::SpriteRenderer> sr;
+    engine::Ref<engine::RigidBody> rb;
+    engine::Ref<engine::CapsuleCollider> col;
+    engine::Ref<engine::Animator> animator;
+    float defaultMoveSpeed{};
+    float currentMoveSpeed{};
+    float tempSpeed{};        // level-up speed of the shaman; the garlic's speed while it lasts
+    float attackSpeed{};      // the attack interval
+    float attackTimer = 0;    // time since the last volley; kept from run to run
+    bool isNoDamage = false;  // invulnerable after a barrier block
+};

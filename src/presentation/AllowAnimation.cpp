@@ -1,0 +1,11 @@
+#include "presentation/AllowAnimation.h"
+
+#include "platform/TweenShortcuts.h"
+
+void AllowAnimation::Animation() {
+    tween.Kill();
+    tween = engine::DoMoveX(sceneObject(), moveX, duration)
+                .SetRelative()
+                .SetEase(ease)
+                .SetLoops(-1, engine::LoopType::Yoyo);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Chooses once, when the title first shows, whether its canvas scales with the screen's width
+// (any screen narrower than 16:9 wide, which every portrait phone is) or with its height.
+
+#include "platform/Behaviour.h"
+#include "platform/Canvas.h"
+#include "platform/RectTransform.h"
+#include "platform/Ref.h"
+
+class AspectKeeper : public engine::Cloneable<AspectKeeper> {
+public:
+    engine::Ref<engine::RectTransform> titleCanvas;  // the canvas rectangle that is measured
+    engine::Ref<engine::Canvas> titleCanvasScaler;   // whose scaler is set
+    float currentAspect{};                           // width / height as measured
+
+    void AspectInit();
+
+protected:
+    void Start() override { AspectInit(); }
+};

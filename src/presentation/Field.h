@@ -1,0 +1,18 @@
+#pragma once
+// One ground tile of the endless field. While the hero stands on the tile's trigger area the tile
+// tells the MapManager, which moves the grid along; at each run start it goes back to where it
+// stood when the scene began.
+
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+
+class Field : public engine::Cloneable<Field> {
+public:
+    engine::Vec3 defaultPos{};  // world position at first activation
+
+    void ResetPosition();
+
+protected:
+    void Start() override;
+    void OnTriggerStay(engine::Collider& other) override;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// Keeps the ground endless: the nine ground tiles sit in a 3x3 grid around the hero, and whenever
+// the hero reaches another tile the column or row farthest behind it jumps to the front.
+//
+//   MapManager::Inst->MoveField(tile.position());   // a tile under the hero reports itself
+//   MapManager::Inst->FieldReset();                 // run start: every tile back in its place
+//
+// Every tile carries a Field behaviour; fieldList lists the tiles' objects.
+
+#include <vector>
+
+#include "core/SingletonManager.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+
+class MapManager : public SingletonManager<MapManager> {
+public:
+    float fieldSize{};  // edge of one tile, and the spacing of the grid (world units)
+    std::vector<engine::Ref<engine::SceneObject>> fieldList;
+    engine::Vec3 currentFieldPos{};  // the tile the hero was last reported on
+
+    // Every tile back to where it stood when the scene began.
+    void FieldReset();
+    // The hero stands on the tile at `position`.
+    void MoveField(engine::Vec3 position);
+
+protected:
+    void ManagerAwake() override { currentFieldPos = {0, 0, 0}; }
+    void ManagerStart() override {}
+
+private:
+    // Moves every tile lying strictly behind `edge` (behind as seen along `step`) by `step` on
+    // that axis, to the front of the grid.
+    void WrapBehind(float engine::Vec3::*axis, float edge, float step);
+};

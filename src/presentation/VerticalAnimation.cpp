@@ -1,0 +1,11 @@
+#include "presentation/VerticalAnimation.h"
+
+#include "platform/TweenShortcuts.h"
+
+void VerticalAnimation::Animation() {
+    tween.Kill();
+    tween = engine::DoMoveY(sceneObject(), moveY, duration)
+                .SetRelative()
+                .SetEase(ease)
+                .SetLoops(-1, engine::LoopType::Yoyo);
+}

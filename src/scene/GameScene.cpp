@@ -1,0 +1,139 @@
+#include "scene/GameScene.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "core/DebugManager.h"
+#include "core/GameManager.h"
+#include "core/TitleManager.h"
+#include "enemies/EnemyGenerator.h"
+#include "enemies/TimeManager.h"
+#include "meta/PowerUpManager.h"
+#include "meta/SaveManager.h"
+#include "meta/SettingsManager.h"
+#include "pickups/ExpManager.h"
+#include "pickups/UpgradeManager.h"
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "platform/SpriteAnimatorOutput.h"
+#include "platform/SpriteLibrary.h"
+#include "platform/UiSystem.h"
+#include "player/PlayerManager.h"
+#include "presentation/MapManager.h"
+#include "presentation/SoundManager.h"
+#include "results/ADManager.h"
+#include "results/ResultManager.h"
+#include "scene/CharacterSelectBuilder.h"
+#include "scene/FieldBuilder.h"
+#include "scene/HeroBuilder.h"
+#include "scene/HudBuilder.h"
+#include "scene/RunParametersData.h"
+#include "scene/SceneJson.h"
+#include "scene/SoundManagerBuilder.h"
+#include "scene/TitleBuilder.h"
+#include "weapons/ProjectilesManager.h"
+
+namespace {
+
+using nlohmann::json;
+using SceneJson::Section;
+
+template <class T>
+T& AddManager(engine::Scene& scene, const char* name) {
+    return scene.CreateObject(name).AddComponent<T>();
+}
+
+// The sixteen managers, one object each, named after their class.
+struct Managers {
+    ADManager& ad;
+    DebugManager& debug;
+    EnemyGenerator& enemyGenerator;
+    ExpManager& exp;
+    GameManager& game;
+    MapManager& map;
+    PlayerManager& player;
+    PowerUpManager& powerUp;
+    ProjectilesManager& projectiles;
+    ResultManager& result;
+    SaveManager& save;
+    SettingsManager& settings;
+    SoundManager& sound;
+    TimeManager& time;
+    TitleManager& title;
+    UpgradeManager& upgrade;
+};
+
+Managers CreateManagers(engine::Scene& scene) {
+    return {
+        AddManager<ADManager>(scene, "ADManager"),
+        AddManager<DebugManager>(scene, "DebugManager"),
+        AddManager<EnemyGenerator>(scene, "EnemyGenerator"),
+        AddManager<ExpManager>(scene, "ExpManager"),
+        AddManager<GameManager>(scene, "GameManager"),
+        AddManager<MapManager>(scene, "MapManager"),
+        AddManager<PlayerManager>(scene, "PlayerManager"),
+        AddManager<PowerUpManager>(scene, "PowerUpManager"),
+        AddManager<ProjectilesManager>(scene, "ProjectilesManager"),
+        AddManager<ResultManager>(scene, "ResultManager"),
+        AddManager<SaveManager>(scene, "SaveManager"),
+        AddManager<SettingsManager>(scene, "SettingsManager"),
+        AddManager<SoundManager>(scene, "SoundManager"),
+        AddManager<TimeManager>(scene, "TimeManager"),
+        AddManager<TitleManager>(scene, "TitleManager"),
+        AddManager<UpgradeManager>(scene, "UpgradeManager"),
+    };
+}
+
+void ConfigureDebug(const json& data, DebugManager& debug) {
+    debug.isDebugMode = SceneJson::Get<bool>(data, "isDebugMode");
+    debug.isNoDamage = SceneJson::Get<bool>(data, "isNoDamage");
+    debug.haveKnifes = SceneJson::Get<int>(data, "haveKnifes");
+}
+
+// The main camera looks at the field from the settings' depth; each run hangs it under the hero.
+void BuildCamera(engine::Scene& scene, const Managers& m) {
+    engine::SceneObject& object = scene.CreateObject("MainCamera");
+    object.tag = engine::Camera::kMainTag;
+    m.game.cameraMain = &object.AddComponent<engine::Camera>();
+    object.SetPosition({0, 0, static_cast<float>(m.settings.cameraPosition)});
+}
+
+// Plain parents of everything spawned during a run, and the hero's waiting point.
+void BuildFieldContainers(engine::Scene& scene, GameManager& game) {
+    game.projectilesField = &scene.CreateObject("ProjectilesField");
+    game.damageTextField = &scene.CreateObject("DamageTextField");
+    game.dropItemField = &scene.CreateObject("DropItemField");
+    game.enemyField = &scene.CreateObject("EnemyField");
+    game.gameStartPos = &scene.CreateObject("GameStartPos");
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
+    const std::filesystem::path assets = assetsDir;
+    const std::filesystem::path data = assets / "scene";
+    auto sprites = std::make_shared<const engine::SpriteLibrary>(
+        engine::SpriteLibrary::LoadAssets(assets, scene.System<engine::UiSystem>().renderer()));
+    const json game = SceneJson::Load(data / "game.json");
+
+    Managers m = CreateManagers(scene);
+    ConfigureDebug(Section(game, "debug"), m.debug);
+    m.settings.cameraPosition = SceneJson::Get<int>(Section(game, "settings"), "cameraPosition");
+    ReadRunParameters(SceneJson::Load(data / "run_parameters.json"), m.game);
+    BuildSoundManager(scene, Section(game, "sound"), m.sound, assets / "audio" / "sounds.json");
+
+    BuildCamera(scene, m);
+    BuildFieldContainers(scene, m.game);
+    BuildField(scene, SceneJson::Load(data / "field.json"), *sprites, m.map);
+
+    Hud hud = BuildHud(scene, SceneJson::Load(data / "hud.json"), *sprites, m.game);
+    const HeroBuilder::Context hero{*sprites,   std::make_shared<engine::SpriteAnimatorOutput>(sprites),
+                                    hud.canvas, hud.joystick,
+                                    m.game,     m.player};
+    BuildHero(scene, SceneJson::Load(data / "hero.json"), hero);
+
+    engine::SceneObject& title =
+        BuildTitle(scene, SceneJson::Load(data / "title.json"), *sprites, m.title, m.game);
+    BuildCharacterSelect(scene, SceneJson::Load(data / "select.json"), *sprites, title, m.player);
+    m.game.CoinTextUpdate();
+}

@@ -1,0 +1,44 @@
+#include "scene/SoundManagerBuilder.h"
+
+#include <string>
+
+#include "platform/AudioSource.h"
+#include "platform/Scene.h"
+#include "presentation/SoundManager.h"
+#include "scene/SceneJson.h"
+#include "scene/SoundBank.h"
+
+namespace {
+
+engine::AudioSource& Source(engine::Scene& scene, const std::string& name, SoundManager& manager) {
+    return scene.CreateObject(name, &manager.sceneObject()).AddComponent<engine::AudioSource>();
+}
+
+void FillPool(engine::Scene& scene, const std::string& prefix, int size, SoundManager& manager,
+              SoundManager::SourceList& pool) {
+    for (int i = 0; i < size; ++i)
+        pool.push_back(&Source(scene, prefix + std::to_string(i), manager));
+}
+
+}  // namespace
+
+void BuildSoundManager(engine::Scene& scene, const nlohmann::json& data, SoundManager& soundManager,
+                       const std::filesystem::path& soundsFile) {
+    FillPool(scene, "SE", SceneJson::Get<int>(data, "ordinarySources"), soundManager,
+             soundManager.SEAudioSourceList);
+    FillPool(scene, "ImportantSE", SceneJson::Get<int>(data, "importantSources"), soundManager,
+             soundManager.importantAudioSourceList);
+    soundManager.airDropSource = &Source(scene, "AirDropSE", soundManager);
+    engine::AudioSource& music = Source(scene, "BGM", soundManager);
+    music.loop = true;
+    soundManager.BGMAudioSource = &music;
+
+    soundManager.seVolume = SceneJson::Get<float>(data, "seVolume");
+    soundManager.bgmVolume = SceneJson::Get<float>(data, "bgmVolume");
+    soundManager.pitchLow = SceneJson::Get<float>(data, "pitchLow");
+    soundManager.pitchHi = SceneJson::Get<float>(data, "pitchHi");
+
+    const SoundBank bank = SoundBank::Load(soundsFile);
+    soundManager.seClipList = bank.seClips();
+    soundManager.bgmClipList = bank.bgmClips();
+}

@@ -1,0 +1,161 @@
+// The game controller: the splash check, the run start, game over, clearing the field, the purse.
+#include <gtest/gtest.h>
+
+#include "core/CoreTestScene.h"
+#include "platform/SplashScreen.h"
+
+namespace {
+
+using coretest::CoreTestScene;
+
+TEST(GameManager, SplashCheckOpensTheTitleOnceWhenTheSplashIsOver) {
+    CoreTestScene t;
+    engine::SplashScreen::Start(1.0f);
+    t.Start();
+    t.Frames(5);
+    EXPECT_TRUE(t.game->startPanel->activeSelf());
+    EXPECT_FALSE(t.title->titleCanvas->activeSelf());
+
+    engine::SplashScreen::Advance(1.0f);
+    t.Frames(1);
+    EXPECT_FALSE(t.game->startPanel->activeSelf());
+    EXPECT_TRUE(t.title->titleCanvas->activeSelf());
+    EXPECT_EQ(t.sound->BGMAudioSource->clip, t.titleMusic);
+    EXPECT_TRUE(t.game->startUp);
+
+    // Closed by hand, the title stays closed: the check never fires again.
+    t.title->titleCanvas->SetActive(false);
+    t.game->startPanel->SetActive(true);
+    t.Frames(30);
+    EXPECT_FALSE(t.title->titleCanvas->activeSelf());
+    EXPECT_TRUE(t.game->startPanel->activeSelf());
+}
+
+TEST(GameManager, GameStartSetsTheHeroUpFromTheCurrentLayerAndHangsTheCameraUnderIt) {
+    CoreTestScene t;
+    t.Start();
+    EXPECT_FLOAT_EQ(t.game->increaseBarrierTime, 6);  // copied once, at the first activation
+    t.game->defaultIncreaseBarrierTime = 9;
+
+    t.game->GameStart();
+
+    EXPECT_FLOAT_EQ(t.game->increaseBarrierTime, 6);  // a run start leaves it alone
+    EXPECT_FLOAT_EQ(t.game->defaultLife, 80);         // and never writes the base layer
+    EXPECT_FLOAT_EQ(t.hero->hp->currentHP, t.game->life);
+    EXPECT_FALSE(t.hero->isDead);
+    EXPECT_TRUE(t.hero->sceneObject().activeSelf());
+
+    engine::SceneObject& heroObject = t.hero->sceneObject();
+    EXPECT_EQ(heroObject.position(), (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(t.camera->parent(), &heroObject);
+    EXPECT_EQ(t.camera->position(), (engine::Vec3{0, 0, -18}));
+    heroObject.SetPosition({3, 1, 0});
+    EXPECT_EQ(t.camera->position(), (engine::Vec3{3, 1, -18}));  // it follows the hero
+
+    EXPECT_EQ(t.sound->BGMAudioSource->clip, t.battleMusic);
+    EXPECT_TRUE(t.game->isGameStart);
+}
+
+TEST(GameManager, GameStartRevivesADeadHero) {
+    CoreTestScene t;
+    t.Start();
+    t.game->GameStart();
+    t.hero->hp->ReduceHP(500);
+    t.hero->isDead = true;
+
+    t.game->GameStart();
+    EXPECT_FALSE(t.hero->isDead);
+    EXPECT_FLOAT_EQ(t.hero->hp->currentHP, t.game->life);
+}
+
+TEST(GameManager, GameOverShowsTheWindowAndItsButtonOnlyAfterTheDelay) {
+    CoreTestScene t;
+    t.Start();
+    t.game->GameOver();
+    EXPECT_TRUE(t.game->gameOver->activeSelf());
+    EXPECT_FALSE(t.game->gameOverButton->activeSelf());
+
+    t.Frames(9);  // 0.9 s of the 1 s delay
+    EXPECT_FALSE(t.game->gameOverButton->activeSelf());
+    t.Frames(2);
+    EXPECT_TRUE(t.game->gameOverButton->activeSelf());
+
+    t.game->GameOverButton();
+    EXPECT_FALSE(t.game->gameOver->activeSelf());
+}
+
+TEST(GameManager, ClearFieldObjectsRemovesPooledChildrenTooButLeavesDamageNumbers) {
+    CoreTestScene t;
+    t.Start();
+    engine::SceneObject* containers[] = {t.game->projectilesField.get(), t.game->dropItemField.get(),
+                                         t.game->enemyField.get()};
+    for (engine::SceneObject* container : containers) {
+        t.scene.CreateObject("flying", container);
+        t.scene.CreateObject("pooled", container).SetActive(false);
+        t.scene.CreateObject("flying", container);
+    }
+    t.scene.CreateObject("number", t.game->damageTextField.get());
+
+    t.game->ClearFieldObjects();
+    t.Frames(1);
+
+    for (engine::SceneObject* container : containers)
+        EXPECT_EQ(container->childCount(), 0) << container->name;
+    EXPECT_EQ(t.game->damageTextField->childCount(), 1);
+}
+
+TEST(GameManager, SetPlayerStartPosPutsTheHeroAtTheStartPoint) {
+    CoreTestScene t;
+    t.Start();
+    t.game->SetPlayerStartPos();
+    EXPECT_EQ(t.hero->sceneObject().position(), (engine::Vec3{0, 2, 0}));
+}
+
+TEST(GameManager, GainCoinAppliesTheRichBonusAndKeepsWholeCoins) {
+    struct Case {
+        float rich;
+        float value;
+        float gained;
+    };
+    const Case cases[] = {
+        {3, 5, 6},     // 5 × 1.3 = 6.5, truncated
+        {0, 0.9f, 0},  // rich 0 leaves the value as it is
+        {0, 7.9f, 7},
+        {1, 10, 11},
+    };
+    for (const Case& c : cases) {
+        CoreTestScene t;
+        t.Start();
+        t.game->coin = 100;
+        t.game->rich = c.rich;
+        t.game->GainCoin(c.value);
+        EXPECT_FLOAT_EQ(t.game->coin, 100 + c.gained) << "rich " << c.rich << ", value " << c.value;
+        EXPECT_EQ(t.game->coinText->text, std::to_string(100 + static_cast<int>(c.gained)));
+    }
+}
+
+TEST(GameManager, ReduceCoinPaysTheExactPriceAndRefusesOneCoinMore) {
+    CoreTestScene t;
+    t.Start();
+    t.game->coin = 40;
+    EXPECT_FALSE(t.game->ReduceCoin(41));
+    EXPECT_FLOAT_EQ(t.game->coin, 40);
+
+    EXPECT_TRUE(t.game->ReduceCoin(40));
+    EXPECT_FLOAT_EQ(t.game->coin, 0);
+    EXPECT_EQ(t.game->coinText->text, "0");
+}
+
+TEST(GameManager, PurseLabelTurnsScientificFromTenMillion) {
+    CoreTestScene t;
+    t.Start();
+    const std::pair<float, const char*> cases[] = {
+        {0, "0"}, {9999999, "9999999"}, {10000000, "1E+07"}, {12345678, "1.234568E+07"}};
+    for (const auto& [coins, label] : cases) {
+        t.game->coin = coins;
+        t.game->CoinTextUpdate();
+        EXPECT_EQ(t.game->coinText->text, label);
+    }
+}
+
+}  // namespace
