@@ -7,16 +7,39 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     LaunchOptions o;
     CLI::App app{"A portrait action game: steer the hero, survive the waves, collect the gems."};
     app.add_flag("--headless", o.headless, "Run without a window or sound device, on a fixed 1/60 s step");
-    app.add_option("--seconds", o.seconds, "Simulated length of a headless run, in seconds")
+    app.add_option("--seconds", o.seconds,
+                   "Length of the run in seconds (simulated when headless; a window closes after it)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--save-dir", o.saveDir, "Folder of the save file (default: the user's data folder)");
     app.add_option("--report", o.reportPath,
                    "At exit, write a JSON summary of the run to FILE, or - for stdout");
+    app.add_option("--screenshot", o.screenshotPath, "Write a PNG of one frame to FILE");
+    app.add_option("--screenshot-at", o.screenshotAt,
+                   "When to take the screenshot, in seconds into the run (default: the last frame)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--ads", o.adsMode, "Adverts: fill, fail:CODE or silent (default: fill)")
+        ->check([](const std::string& mode) -> std::string {
+            if (mode == "fill" || mode == "silent") return "";
+            if (mode.rfind("fail:", 0) == 0 && mode.size() > 5 &&
+                mode.find_first_not_of("-0123456789", 5) == std::string::npos)
+                return "";
+            return "expected fill, silent or fail:CODE";
+        });
+    app.add_option("--autoplay", o.autoplayCharacter,
+                   "Let the bot play, as battle-priest or shaman (default: its own choice)")
+        ->expected(0, 1)
+        ->check(CLI::IsMember({"", "battle-priest", "shaman"}))
+        ->each([&o](const std::string&) { o.autoplay = true; });
+    app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
+    app.add_flag("--showcase", o.showcase, "Open the engine's showcase scene instead of the game (a developer tool)");
+    app.add_option("--write-sounds", o.writeSoundsDir,
+                   "Write every sound effect and music loop as a WAV file into DIR, then stop");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return {std::nullopt, app.exit(e)};
     }
+    if (app.count("--autoplay") > 0) o.autoplay = true;
     return {o, 0};
 }

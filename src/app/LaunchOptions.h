@@ -7,10 +7,19 @@
 
 struct LaunchOptions {
     bool headless = false;
-    float seconds = 0;  // simulated length of a headless run (0: the default length)
+    float seconds = 0;  // length of the run: simulated headless, real in a window (0: no limit in a
+                        // window, the default length headless)
     std::uint64_t seed = 1;
     std::string saveDir;     // empty: the user's data folder
     std::string reportPath;  // "-" for stdout; empty: no report
+    std::string screenshotPath;  // empty: no screenshot
+    float screenshotAt = -1;     // seconds into the run; below 0: at the end
+    std::string adsMode;         // empty: as the scene says ("fill", "fail:CODE", "silent")
+    bool autoplay = false;
+    std::string autoplayCharacter;  // "battle-priest", "shaman" or empty (the bot's choice)
+    bool fullscreen = false;
+    bool showcase = false;       // the engine's showcase scene instead of the game
+    std::string writeSoundsDir;  // non-empty: write every sound as a WAV file there and stop
 };
 
 // Parses argv. Returns the options, or an exit code when the program should stop now (--help

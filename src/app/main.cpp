@@ -1,22 +1,38 @@
-// The game's entry point: reads the command line, builds the scene and runs it.
+// The game's entry point: reads the command line, opens the window (or not), builds the scene and
+// runs it.
 
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+
+#include "app/AutoplayBot.h"
+#include "app/GameLoop.h"
 #include "app/LaunchOptions.h"
+#include "app/Presentation.h"
+#include "app/Showcase.h"
 #include "app/RunReport.h"
+#include "platform/AdCard.h"
+#include "platform/AdSdk.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/SplashScreen.h"
+#include "platform/SpriteLibrary.h"
+#include "scene/GameScene.h"
+#include "scene/SoundBank.h"
 
 namespace {
-constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr float kDefaultHeadlessSeconds = 10.0f;
+constexpr float kSplashSeconds = 1.6f;
 
-RunFigures RunHeadless(engine::Scene& scene, float seconds) {
-    RunFigures figures;
-    auto frames = static_cast<unsigned long long>(seconds / kHeadlessStep + 0.5f);
-    for (unsigned long long i = 0; i < frames; ++i)
-        scene.Frame(kHeadlessStep);
-    figures.frames = frames;
-    figures.seconds = scene.clock().unscaledTime;
-    return figures;
+bool ApplyAdsMode(const std::string& text) {
+    if (text.empty()) return true;
+    std::optional<engine::AdModeSetting> mode = engine::AdSdk::ParseMode(text);
+    if (!mode) return false;
+    engine::AdSdk::Instance().SetMode(mode->mode, mode->failCode);
+    return true;
 }
 }  // namespace
 
@@ -24,14 +40,43 @@ int main(int argc, char** argv) {
     ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     const LaunchOptions& options = *parsed.options;
+    if (!ApplyAdsMode(options.adsMode)) return 2;
+    if (!options.writeSoundsDir.empty())
+        return SoundBank::Load(GAME_ASSET_DIR "/audio/sounds.json").WriteWavs(options.writeSoundsDir) ? 0 : 1;
 
     engine::Random::Seed(options.seed);
-    engine::Scene scene;
-    scene.FinishLoading();
-
-    float seconds = options.seconds > 0 ? options.seconds : kDefaultHeadlessSeconds;
-    RunFigures figures = RunHeadless(scene, seconds);
-    if (!options.reportPath.empty() && !WriteRunReport(options.reportPath, BuildRunReport(scene, figures)))
+    Presentation view = options.headless ? Presentation::Headless(!options.screenshotPath.empty())
+                                         : Presentation::ForWindow(options.fullscreen);
+    if (!options.headless && !view.hasWindow()) {
+        engine::Log::Warning("no window could be opened; run with --headless");
         return 1;
+    }
+
+    {
+        engine::Scene scene;
+        view.Attach(scene);
+        if (options.showcase)
+            BuildShowcase(scene, std::make_shared<const engine::SpriteLibrary>(
+                                     engine::SpriteLibrary::LoadAssets(GAME_ASSET_DIR, view.renderer())));
+        else
+            BuildGameScene(scene, GAME_ASSET_DIR);
+        engine::AdCard::Build(scene);
+        engine::SplashScreen::Start(kSplashSeconds);
+        scene.FinishLoading();
+
+        std::optional<AutoplayBot> bot;
+        if (options.autoplay)
+            bot.emplace(options.seed, AutoplayBot::TitleScript(options.autoplayCharacter, options.seed));
+
+        LoopSettings settings{options.seconds, options.screenshotPath, options.screenshotAt};
+        if (options.headless && settings.seconds <= 0) settings.seconds = kDefaultHeadlessSeconds;
+        RunFigures figures = options.headless ? RunHeadless(scene, view, bot ? &*bot : nullptr, settings)
+                                              : RunWindowed(scene, view, bot ? &*bot : nullptr, settings);
+        view.Detach(scene);
+        if (!options.reportPath.empty() &&
+            !WriteRunReport(options.reportPath, BuildRunReport(scene, figures)))
+            return 1;
+    }
+    engine::Input::Reset();
     return 0;
 }

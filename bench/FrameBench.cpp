@@ -1,0 +1,58 @@
+// How long a frame takes: the whole game scene stepping headless, and the world drawn offscreen.
+//
+//   cmake --preset bench && cmake --build --preset bench --target game_bench
+//   SDL_VIDEODRIVER=dummy build/bench/bench/game_bench
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+#include "platform/SpriteLibrary.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/WorldRenderer.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+// The game's scene at its title, one simulated frame per iteration.
+void BM_GameSceneFrame(benchmark::State& state) {
+    engine::Scene scene;
+    BuildGameScene(scene, GAME_ASSET_DIR);
+    scene.FinishLoading();
+    for (auto _ : state)
+        scene.Frame(1.0f / 60);
+}
+BENCHMARK(BM_GameSceneFrame);
+
+// A field of sprites, as a crowded run has them, drawn in a 540x960 software target.
+void BM_DrawSprites(benchmark::State& state) {
+    auto renderer = engine::Renderer::CreateOffscreen(540, 960);
+    auto library = engine::SpriteLibrary::LoadAssets(GAME_ASSET_DIR, renderer.get());
+    engine::Scene scene;
+    auto& cameraObject = scene.CreateObject("MainCamera");
+    cameraObject.tag = engine::Camera::kMainTag;
+    cameraObject.AddComponent<engine::Camera>();
+    cameraObject.SetPosition({0, 0, -18});
+    const char* sheets[] = {"crab", "fire_man", "ghost", "gem1", "coin", "demon"};
+    for (int i = 0; i < state.range(0); ++i) {
+        auto& object = scene.CreateObject("Sprite");
+        object.SetPosition({float(i % 20) - 10, float(i / 20 % 30) - 15, 0});
+        auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+        if (const engine::Sprite* found = library.Find(sheets[i % 6])) sprite.sprite = *found;
+        sprite.sortingOrder = -i;
+    }
+    scene.FinishLoading();
+    engine::WorldRenderer world;
+    for (auto _ : state) {
+        renderer->BeginFrame(engine::Color::Rgb(0x203040));
+        world.Draw(*renderer, scene);
+        renderer->EndFrame();
+    }
+}
+BENCHMARK(BM_DrawSprites)->Arg(100)->Arg(400);
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "app/AutoplayBot.h"
+
+#include <cmath>
+
+#include "platform/FloatingJoystick.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/UiButton.h"
+#include "platform/UiGraphic.h"
+#include "platform/UiSystem.h"
+
+namespace {
+constexpr float kSecondsBetweenPresses = 0.6f;
+constexpr float kStickReach = 0.8f;  // how far out the bot holds the knob, over its radius
+constexpr float kPi = 3.14159265f;
+
+bool IsSelfOrAncestor(const engine::SceneObject& candidate, const engine::SceneObject* object) {
+    for (; object; object = object->parent())
+        if (object == &candidate) return true;
+    return false;
+}
+
+// A point of the rectangle, as fractions of it from its lower-left corner.
+engine::Vec2 ScreenPoint(const engine::RectTransform& rect, engine::Vec2 fraction) {
+    engine::RectF r = rect.rect();
+    return rect.LocalToScreen({r.x + r.w * fraction.x, r.y + r.h * fraction.y});
+}
+}  // namespace
+
+std::vector<std::string> AutoplayBot::TitleScript(const std::string& character, std::uint64_t seed) {
+    std::string pick = character;
+    if (pick.empty()) pick = (seed % 2 == 0) ? "battle-priest" : "shaman";
+    const char* box = pick == "shaman" ? "ShamanBox" : "BattlePriestBox";
+    return {"OpenCharacterSelect", box, "GameStartButton"};
+}
+
+AutoplayBot::AutoplayBot(std::uint64_t seed, std::vector<std::string> script)
+    : random_(seed ^ 0x9e3779b97f4a7c15ull), script_(std::move(script)) {}
+
+void AutoplayBot::Step(engine::Scene& scene, float dt) {
+    pressCooldown_ -= dt;
+    if (pressCooldown_ <= 0 && PressNextButton(scene)) {
+        pressCooldown_ = kSecondsBetweenPresses;
+        return;
+    }
+    std::vector<engine::FloatingJoystick*> sticks = scene.FindActive<engine::FloatingJoystick>();
+    if (sticks.empty()) {
+        Release(scene);
+        return;
+    }
+    Steer(scene, *sticks.front(), dt);
+}
+
+// Taps the next button of the script where it is drawn, if a tap there reaches it (it is shown
+// and nothing covers it).
+bool AutoplayBot::PressNextButton(engine::Scene& scene) {
+    if (script_.empty()) return false;
+    const std::string& name = script_[next_];
+    for (engine::UiButton* button : scene.FindActive<engine::UiButton>()) {
+        if (button->sceneObject().name != name || !button->interactable) continue;
+        auto* rect = button->sceneObject().GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        engine::UiSystem& ui = scene.System<engine::UiSystem>();
+        engine::Vec2 point = ScreenPoint(*rect, {0.5f, 0.5f});
+        engine::UiGraphic* hit = ui.Raycast(point);
+        if (!hit || !IsSelfOrAncestor(button->sceneObject(), &hit->sceneObject())) continue;
+        Release(scene);
+        ui.PointerDown(point);
+        ui.PointerUp(point);
+        next_ = (next_ + 1) % script_.size();
+        ++presses_;
+        return true;
+    }
+    return false;
+}
+
+// Holds the stick and turns slowly this way and that, like someone strolling about the field.
+void AutoplayBot::Steer(engine::Scene& scene, engine::FloatingJoystick& stick, float dt) {
+    engine::UiSystem& ui = scene.System<engine::UiSystem>();
+    auto* area = stick.sceneObject().GetComponent<engine::RectTransform>();
+    if (!area) return;
+    if (!steering_) {
+        // Low on the screen, where a thumb rests, so the stick does not cover the hero.
+        pressPoint_ = ScreenPoint(*area, {0.5f, 0.2f});
+        if (ui.Raycast(pressPoint_) == nullptr) return;
+        ui.PointerDown(pressPoint_);
+        steering_ = true;
+    }
+    turnTimer_ -= dt;
+    if (turnTimer_ <= 0) {
+        std::uniform_real_distribution<float> turn(-2.0f, 2.0f), hold(0.8f, 2.5f);
+        turnRate_ = turn(random_);
+        turnTimer_ = hold(random_);
+    }
+    heading_ = std::fmod(heading_ + turnRate_ * dt, 2 * kPi);
+    float radius = 0;
+    if (engine::RectTransform* background = stick.background.get())
+        radius = background->size().x / 2 * stick.handleRange;
+    float reach = radius * kStickReach;
+    // Canvas units to output pixels, y up to y down.
+    engine::Vec2 offset = area->LocalToScreen({std::cos(heading_) * reach, std::sin(heading_) * reach}) -
+                          area->LocalToScreen({0, 0});
+    ui.PointerDrag(pressPoint_ + offset);
+}
+
+void AutoplayBot::Release(engine::Scene& scene) {
+    if (!steering_) return;
+    scene.System<engine::UiSystem>().PointerUp(pressPoint_);
+    steering_ = false;
+}

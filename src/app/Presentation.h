@@ -1,0 +1,54 @@
+#pragma once
+// What the player sees and hears: the window (or an offscreen target headless), the drawing of
+// the world, the UI and the splash card, the sound device, and screenshots.
+//
+//   Presentation view = Presentation::ForWindow(options);   // or Headless(wantsPictures)
+//   BuildTheScene(view.renderer());                          // sprites need the renderer first
+//   view.Draw(scene);                                        // once per frame
+//   view.SaveScreenshot("shot.png");                         // the frame drawn last
+
+#include <memory>
+#include <string>
+
+#include "platform/Renderer.h"
+#include "platform/Window.h"
+#include "platform/WorldRenderer.h"
+
+namespace engine {
+class Scene;
+}
+
+class Presentation {
+public:
+    // A window with its renderer and the sound device. A presentation without a window (logged)
+    // when the window cannot open.
+    static Presentation ForWindow(bool fullscreen);
+    // Headless: an offscreen software target when pictures are wanted (screenshots), otherwise
+    // nothing draws at all. Never a sound device.
+    static Presentation Headless(bool wantsPictures);
+
+    Presentation(Presentation&&) noexcept;
+    Presentation& operator=(Presentation&&) noexcept;
+    ~Presentation();
+
+    bool hasWindow() const { return window_ != nullptr; }
+    engine::Window* window() const { return window_.get(); }
+    // Null when nothing draws.
+    engine::Renderer* renderer() const { return renderer_.get(); }
+
+    // Hands the renderer to the scene's UI (call once the scene exists).
+    void Attach(engine::Scene& scene);
+    void Detach(engine::Scene& scene);
+    // Draws one frame: the world through the main camera, the canvases, the splash card.
+    void Draw(engine::Scene& scene);
+    // The next Draw keeps its pixels for SaveScreenshot.
+    void CaptureNextFrame();
+    bool SaveScreenshot(const std::string& path);
+
+private:
+    Presentation() = default;
+
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    engine::WorldRenderer world_;
+};

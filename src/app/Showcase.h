@@ -1,0 +1,14 @@
+#pragma once
+// A small scene that shows the engine layer at work, kept as a developer tool (`game --showcase`):
+// pixel-art sprites on a ground of tiles, a walker steered by the floating joystick and the keys
+// and pushed about by chasers, text in both fonts, a button that plays a sound effect, a slider
+// that sets the music's volume, and a music loop.
+
+#include <memory>
+
+namespace engine {
+class Scene;
+class SpriteLibrary;
+}  // namespace engine
+
+void BuildShowcase(engine::Scene& scene, std::shared_ptr<const engine::SpriteLibrary> sprites);

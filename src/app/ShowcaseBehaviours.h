@@ -1,0 +1,42 @@
+#pragma once
+// The showcase's behaviours. The walker is a body that goes where the floating joystick (or the
+// keys and the pad) points, animated and mirrored as it goes; chasers walk at it and push it
+// about; the music starts with the scene.
+
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Behaviour.h"
+#include "platform/SceneObject.h"
+#include "platform/FloatingJoystick.h"
+#include "platform/Ref.h"
+#include "platform/RigidBody.h"
+#include "platform/SpriteRenderer.h"
+
+class ShowcaseWalker : public engine::Cloneable<ShowcaseWalker> {
+public:
+    engine::Ref<engine::FloatingJoystick> stick;
+    float speed = 4;
+
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(stick); }
+
+protected:
+    void Update() override;
+};
+
+class ShowcaseChaser : public engine::Cloneable<ShowcaseChaser> {
+public:
+    engine::Ref<engine::SceneObject> target;
+    float speed = 1.5f;
+
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(target); }
+
+protected:
+    void Update() override;
+};
+
+class ShowcaseMusic : public engine::Cloneable<ShowcaseMusic> {
+protected:
+    void Start() override {
+        if (auto* source = sceneObject().GetComponent<engine::AudioSource>()) source->Play();
+    }
+};
