@@ -44,7 +44,7 @@ private:
     float pressCooldown_ = 0;  // a person takes a moment between two presses
     bool steering_ = false;
     engine::Vec2 pressPoint_{};
-    float heading_ = 0;     // radians, where the bot wants to go
-    float turnRate_ = 0;    // radians per second, changed now and then
+    float heading_ = 0;   // radians, where the bot wants to go
+    float turnRate_ = 0;  // radians per second, changed now and then
     float turnTimer_ = 0;
 };

@@ -32,7 +32,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         ->check(CLI::IsMember({"", "battle-priest", "shaman"}))
         ->each([&o](const std::string&) { o.autoplay = true; });
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
-    app.add_flag("--showcase", o.showcase, "Open the engine's showcase scene instead of the game (a developer tool)");
+    app.add_flag("--showcase", o.showcase,
+                 "Open the engine's showcase scene instead of the game (a developer tool)");
     app.add_option("--write-sounds", o.writeSoundsDir,
                    "Write every sound effect and music loop as a WAV file into DIR, then stop");
     try {

@@ -59,7 +59,8 @@ void HandleAppKeys(const SDL_Event& event, Presentation& view, int& shots, bool&
 }
 }  // namespace
 
-RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bot, const LoopSettings& settings) {
+RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bot,
+                       const LoopSettings& settings) {
     RunFigures figures;
     ScreenshotPlan plan(settings);
     engine::UiSystem& ui = scene.System<engine::UiSystem>();
@@ -76,7 +77,8 @@ RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bo
             engine::Input::HandleEvent(event);
             HandleAppKeys(event, view, shots, keyShot);
             if (!engine::SplashScreen::IsFinished()) {
-                if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) engine::SplashScreen::Skip();
+                if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN)
+                    engine::SplashScreen::Skip();
                 continue;
             }
             ui.HandleEvent(event);
@@ -101,7 +103,8 @@ RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bo
     return figures;
 }
 
-RunFigures RunHeadless(engine::Scene& scene, Presentation& view, AutoplayBot* bot, const LoopSettings& settings) {
+RunFigures RunHeadless(engine::Scene& scene, Presentation& view, AutoplayBot* bot,
+                       const LoopSettings& settings) {
     RunFigures figures;
     ScreenshotPlan plan(settings);
     auto frames = static_cast<unsigned long long>(settings.seconds / kHeadlessStep + 0.5f);

@@ -19,5 +19,7 @@ struct LoopSettings {
     float screenshotAt = -1;     // seconds into the run; below 0: the last frame
 };
 
-RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bot, const LoopSettings& settings);
-RunFigures RunHeadless(engine::Scene& scene, Presentation& view, AutoplayBot* bot, const LoopSettings& settings);
+RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bot,
+                       const LoopSettings& settings);
+RunFigures RunHeadless(engine::Scene& scene, Presentation& view, AutoplayBot* bot,
+                       const LoopSettings& settings);

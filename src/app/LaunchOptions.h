@@ -10,8 +10,8 @@ struct LaunchOptions {
     float seconds = 0;  // length of the run: simulated headless, real in a window (0: no limit in a
                         // window, the default length headless)
     std::uint64_t seed = 1;
-    std::string saveDir;     // empty: the user's data folder
-    std::string reportPath;  // "-" for stdout; empty: no report
+    std::string saveDir;         // empty: the user's data folder
+    std::string reportPath;      // "-" for stdout; empty: no report
     std::string screenshotPath;  // empty: no screenshot
     float screenshotAt = -1;     // seconds into the run; below 0: at the end
     std::string adsMode;         // empty: as the scene says ("fill", "fail:CODE", "silent")

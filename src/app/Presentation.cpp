@@ -31,7 +31,8 @@ Presentation Presentation::ForWindow(bool fullscreen) {
 Presentation Presentation::Headless(bool wantsPictures) {
     Presentation p;
     if (wantsPictures)
-        p.renderer_ = engine::Renderer::CreateOffscreen(engine::Window::kDefaultWidth, engine::Window::kDefaultHeight);
+        p.renderer_ =
+            engine::Renderer::CreateOffscreen(engine::Window::kDefaultWidth, engine::Window::kDefaultHeight);
     return p;
 }
 

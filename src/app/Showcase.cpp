@@ -97,8 +97,8 @@ std::shared_ptr<const engine::AudioClip> ClipOf(const std::vector<Row>& rows, Ke
     return nullptr;
 }
 
-engine::FloatingJoystick& Panel(engine::Scene& scene, const engine::SpriteLibrary& sprites, engine::AudioSource& music,
-           const SoundBank& sounds) {
+engine::FloatingJoystick& Panel(engine::Scene& scene, const engine::SpriteLibrary& sprites,
+                                engine::AudioSource& music, const SoundBank& sounds) {
     engine::SceneObject& canvas = UiBuilder::Canvas(scene, "ShowcaseCanvas", 10).sceneObject();
     UiRect titleRect;
     titleRect.anchorMin = titleRect.anchorMax = {0.5f, 1};
@@ -113,9 +113,10 @@ engine::FloatingJoystick& Panel(engine::Scene& scene, const engine::SpriteLibrar
     buttonRect.anchorMin = buttonRect.anchorMax = {0.5f, 1};
     buttonRect.size = {560, 140};
     buttonRect.position = {0, -380};
-    engine::UiButton& button =
-        UiBuilder::Button(scene, "SoundButton", canvas, buttonRect, sprites.Find("button"), "Play a sound", 56);
-    engine::AudioSource& effect = Sound(button.sceneObject(), ClipOf(sounds.seClips(), SEClip::GetCoin), false, 0.7f);
+    engine::UiButton& button = UiBuilder::Button(scene, "SoundButton", canvas, buttonRect,
+                                                 sprites.Find("button"), "Play a sound", 56);
+    engine::AudioSource& effect =
+        Sound(button.sceneObject(), ClipOf(sounds.seClips(), SEClip::GetCoin), false, 0.7f);
     button.onClick.AddListener([&effect] { effect.Play(); });
 
     UiRect labelRect;
@@ -135,7 +136,8 @@ engine::FloatingJoystick& Panel(engine::Scene& scene, const engine::SpriteLibrar
     fill.raycastTarget = false;
     UiRect handleRect;
     handleRect.size = {70, 90};
-    engine::UiImage& handle = UiBuilder::Image(scene, "Handle", track.sceneObject(), handleRect, sprites.Find("button_small"));
+    engine::UiImage& handle =
+        UiBuilder::Image(scene, "Handle", track.sceneObject(), handleRect, sprites.Find("button_small"));
     handle.raycastTarget = false;
     auto& slider = track.sceneObject().AddComponent<engine::UiSlider>();
     slider.fillRect = fill.sceneObject().GetComponent<engine::RectTransform>();
@@ -170,7 +172,8 @@ void BuildShowcase(engine::Scene& scene, std::shared_ptr<const engine::SpriteLib
     walker.AddComponent<ShowcaseWalker>().stick = stick;
     const char* chasers[] = {"crab", "ghost", "demon", "fire_man"};
     for (int i = 0; i < kChasers; ++i) {
-        engine::SceneObject& chaser = Walker(scene, "Chaser", chasers[i], {i % 2 ? 4.0f : -4.0f, i < 2 ? 5.0f : -7.0f, 0}, sprites);
+        engine::SceneObject& chaser =
+            Walker(scene, "Chaser", chasers[i], {i % 2 ? 4.0f : -4.0f, i < 2 ? 5.0f : -7.0f, 0}, sprites);
         chaser.AddComponent<ShowcaseChaser>().target = walker;
     }
 }

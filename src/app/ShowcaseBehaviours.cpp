@@ -15,7 +15,8 @@ void Show(engine::SceneObject& object, engine::Vec2 velocity, float speed) {
 
 void ShowcaseWalker::Update() {
     engine::Vec2 direction{engine::Input::GetAxisRaw("Horizontal"), engine::Input::GetAxisRaw("Vertical")};
-    if (engine::FloatingJoystick* joystick = stick.get(); joystick && (joystick->Horizontal() != 0 || joystick->Vertical() != 0))
+    if (engine::FloatingJoystick* joystick = stick.get();
+        joystick && (joystick->Horizontal() != 0 || joystick->Vertical() != 0))
         direction = joystick->Direction();
     if (engine::Length(direction) > 1) direction = engine::Normalized(direction);
     engine::Vec2 velocity = direction * speed;

@@ -6,10 +6,10 @@
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
-#include "platform/SceneObject.h"
 #include "platform/FloatingJoystick.h"
 #include "platform/Ref.h"
 #include "platform/RigidBody.h"
+#include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 
 class ShowcaseWalker : public engine::Cloneable<ShowcaseWalker> {

@@ -15,15 +15,8 @@ bool started = false;
 // The engine's emblem: a faceted gem, one character per block ('.' empty, 'o' rim, 'x' face,
 // '*' glint), drawn as coloured blocks so the card needs no art file.
 constexpr const char* kEmblem[] = {
-    "...oooooo...",
-    "..oxx*xxxo..",
-    ".oxx**xxxxo.",
-    "oooooooooooo",
-    ".oxxxxxxxxo.",
-    "..oxxxxxxo..",
-    "...oxxxxo...",
-    "....oxxo....",
-    ".....oo.....",
+    "...oooooo...", "..oxx*xxxo..", ".oxx**xxxxo.", "oooooooooooo", ".oxxxxxxxxo.",
+    "..oxxxxxxo..", "...oxxxxo...", "....oxxo....", ".....oo.....",
 };
 constexpr int kEmblemRows = sizeof(kEmblem) / sizeof(kEmblem[0]);
 constexpr int kEmblemColumns = 12;
@@ -71,10 +64,17 @@ void SplashScreen::Draw(Renderer& renderer) {
         for (int column = 0; column < kEmblemColumns; ++column) {
             Color color;
             switch (kEmblem[row][column]) {
-                case 'o': color = Color::Rgb(0x3a6ad8); break;
-                case 'x': color = Color::Rgb(0x6fc8f0); break;
-                case '*': color = Color::Rgb(0xf4f0e6); break;
-                default: continue;
+                case 'o':
+                    color = Color::Rgb(0x3a6ad8);
+                    break;
+                case 'x':
+                    color = Color::Rgb(0x6fc8f0);
+                    break;
+                case '*':
+                    color = Color::Rgb(0xf4f0e6);
+                    break;
+                default:
+                    continue;
             }
             color.a = alpha;
             renderer.FillRect({left + column * block, top + row * block, block, block}, color);

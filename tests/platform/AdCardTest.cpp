@@ -41,7 +41,8 @@ TEST(AdCardTest, ShowsCountsDownAndClosesByItsButton) {
         sdk.Update(dt);
         scene.Frame(dt);
     };
-    for (int i = 0; i < 60; ++i) step(1.0f / 60);
+    for (int i = 0; i < 60; ++i)
+        step(1.0f / 60);
     ASSERT_TRUE(advert->IsLoaded());
     EXPECT_FALSE(card->activeSelf());
 
@@ -52,7 +53,8 @@ TEST(AdCardTest, ShowsCountsDownAndClosesByItsButton) {
     EXPECT_FALSE(rewarded);
     EXPECT_NE(scene.System<UiSystem>().Raycast({10, 1900}), nullptr);
 
-    for (int i = 0; i < 130; ++i) step(1.0f / 60);
+    for (int i = 0; i < 130; ++i)
+        step(1.0f / 60);
     EXPECT_TRUE(rewarded);
     ASSERT_TRUE(card->FindChild("AdCloseButton")->activeSelf());
     EXPECT_TRUE(scene.System<UiSystem>().ClickButton("AdCloseButton"));
