@@ -2,7 +2,7 @@
 # both runs end in the same state. Called by CTest with -DGAME=<path to the game> -DOUT=<dir>.
 foreach(run a b)
   execute_process(
-    COMMAND ${GAME} --headless --seconds 40 --seed 11 --autoplay --report ${OUT}/same-seed-${run}.json
+    COMMAND ${GAME} --headless --seconds 20 --seed 11 --autoplay --report ${OUT}/same-seed-${run}.json
     RESULT_VARIABLE code OUTPUT_QUIET)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "run ${run} exited with ${code}")

@@ -32,6 +32,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         ->check(CLI::IsMember({"", "battle-priest", "shaman"}))
         ->each([&o](const std::string&) { o.autoplay = true; });
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
+    app.add_flag("--no-damage", o.noDamage, "The hero takes no damage (debug)");
+    app.add_flag("--debug-mode", o.debugMode,
+                 "Debug mode: no opening spawns, no spawn schedule, the title buttons at once");
     app.add_flag("--showcase", o.showcase,
                  "Open the engine's showcase scene instead of the game (a developer tool)");
     app.add_option("--write-sounds", o.writeSoundsDir,

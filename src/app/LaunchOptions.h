@@ -18,6 +18,8 @@ struct LaunchOptions {
     bool autoplay = false;
     std::string autoplayCharacter;  // "battle-priest", "shaman" or empty (the bot's choice)
     bool fullscreen = false;
+    bool noDamage = false;       // the hero takes no damage (a debug switch, for this launch)
+    bool debugMode = false;      // the debug spawns and timings (a debug switch, for this launch)
     bool showcase = false;       // the engine's showcase scene instead of the game
     std::string writeSoundsDir;  // non-empty: write every sound as a WAV file there and stop
 };

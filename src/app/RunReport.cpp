@@ -11,6 +11,7 @@
 #include "platform/SplashScreen.h"
 #include "player/Player.h"
 #include "player/PlayerManager.h"
+#include "scene/BattleReport.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures
         engine::Vec3 at = hero->sceneObject().position();
         report["hero"] = {{"x", at.x}, {"y", at.y}};
     }
+    report["battle"] = BattleReport();
     nlohmann::ordered_json tags = nlohmann::ordered_json::object();
     for (const auto& [tag, count] : scene.CountActiveByTag())
         tags[tag] = count;

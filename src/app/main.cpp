@@ -21,6 +21,7 @@
 #include "platform/SplashScreen.h"
 #include "platform/SpriteLibrary.h"
 #include "scene/GameScene.h"
+#include "scene/LaunchSwitches.h"
 #include "scene/SoundBank.h"
 
 namespace {
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         engine::AdCard::Build(scene);
         engine::SplashScreen::Start(kSplashSeconds);
         scene.FinishLoading();
+        ApplyDebugSwitches(options.noDamage, options.debugMode);
 
         std::optional<AutoplayBot> bot;
         if (options.autoplay)

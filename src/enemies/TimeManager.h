@@ -1,16 +1,52 @@
 #pragma once
-// The run clock and the timed spawn schedule.
+// The run clock and the timed spawn schedule. While a run is played the clock counts minutes and
+// seconds of scaled time, shows them as "MM : SS" and walks the fixed schedule of waves.
+//
+//   TimeManager::Inst->Init();        // run start: 00 : 00, every repeat timer at 0, running
+//   TimeManager::Inst->StopTimer();   // game over: the clock and the waves stop, the time stays
+//   int shownMinute = TimeManager::Inst->minute;
+//
+// The scene sets the clock label and gives spawnTimerList one entry per repeat timer (16).
+// With DebugManager's isDebugMode on, the clock runs but no wave is spawned.
+
+#include <string>
+#include <vector>
 
 #include "core/SingletonManager.h"
+#include "enemies/EnemyTimer.h"
+#include "platform/Ref.h"
+#include "platform/UiText.h"
 
 class TimeManager : public SingletonManager<TimeManager> {
 public:
-    // Clock at 00 : 00 and running, spawn timers at 0 (filled in with the game clock).
-    void Init() {}
-    // Stops the clock and the schedule at game over (filled in with the game clock).
-    void StopTimer() {}
+    int minute = 0;     // whole minutes of the run
+    float seconds = 0;  // seconds within the minute, below 60 after each frame
+    bool isGamePlaying = false;
+    engine::Ref<engine::UiText> timeViewText;  // the clock label
+    std::vector<float> spawnTimerList;         // one repeat timer per timer number, in seconds
+
+    void Init();
+    void StopTimer();
+    // Back to 0 : 00 without touching the label, the repeat timers or the running flag.
+    void ResetTimer();
+
+    // "MM : SS", each at least two digits.
+    static std::string ClockText(int minute, float seconds);
+    // The waves in the order they are evaluated every frame.
+    static const std::vector<EnemyTimer>& Schedule();
 
 protected:
     void ManagerAwake() override {}
     void ManagerStart() override {}
+    void Update() override;
+
+private:
+    float prevUpdateSeconds = 0;
+
+    void GameTimer();
+    void UpdateLabel();
+    void EnemySpawn();
+    void RunRow(const EnemyTimer& row);
+    // Advances the timer by the frame time; true, with the timer back at 0, once it reaches period.
+    bool TimerReached(int timerListIndex, int period);
 };

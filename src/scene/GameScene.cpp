@@ -23,7 +23,9 @@
 #include "presentation/SoundManager.h"
 #include "results/ADManager.h"
 #include "results/ResultManager.h"
+#include "scene/BattleHudBuilder.h"
 #include "scene/CharacterSelectBuilder.h"
+#include "scene/EnemyTemplatesBuilder.h"
 #include "scene/FieldBuilder.h"
 #include "scene/HeroBuilder.h"
 #include "scene/HudBuilder.h"
@@ -123,10 +125,14 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
     BuildSoundManager(scene, Section(game, "sound"), m.sound, assets / "audio" / "sounds.json");
 
     BuildCamera(scene, m);
+    BuildEnemyTemplates(scene, SceneJson::Load(data / "enemies.json"),
+                        {*sprites, std::make_shared<engine::SpriteAnimatorOutput>(sprites),
+                         m.game.cameraMain->sceneObject(), m.enemyGenerator, m.game});
     BuildFieldContainers(scene, m.game);
     BuildField(scene, SceneJson::Load(data / "field.json"), *sprites, m.map);
 
     Hud hud = BuildHud(scene, SceneJson::Load(data / "hud.json"), *sprites, m.game);
+    BuildBattleHud(scene, SceneJson::Load(data / "battle.json"), *sprites, hud.canvas, m.game, m.time);
     const HeroBuilder::Context hero{*sprites,   std::make_shared<engine::SpriteAnimatorOutput>(sprites),
                                     hud.canvas, hud.joystick,
                                     m.game,     m.player};

@@ -1,0 +1,115 @@
+#include "presentation/DamageText.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/Ease.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
+#include "platform/TweenShortcuts.h"
+
+namespace {
+
+// The damage as the number shows it: truncated toward zero and held inside the 32-bit range,
+// so a huge or undefined value cannot overflow the conversion.
+std::int32_t ShownValue(float damage) {
+    if (std::isnan(damage)) return 0;
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    if (damage >= static_cast<float>(kMax)) return kMax;
+    if (damage <= static_cast<float>(kMin)) return kMin;
+    return static_cast<std::int32_t>(damage);
+}
+
+}  // namespace
+
+void DamageText::PlayDamageTextAnimation(float damage) {
+    GenerateNumberImageObject(damage);
+    AutoLayoutHorizon();
+    StartRoutine(PlayAnimation());
+}
+
+int DamageText::GetDigitValue(std::int64_t source, int digit) {
+    const auto p = static_cast<std::int64_t>(std::pow(10.0, digit - 1));
+    return static_cast<int>((source / p) % 10);
+}
+
+void DamageText::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(parents);
+    for (auto& digit : numImgList)
+        map.Remap(digit);
+    for (auto& digit : numObjectList)
+        map.Remap(digit);
+}
+
+void DamageText::GenerateNumberImageObject(float damage) {
+    numObjectList.clear();
+    const std::int32_t value = ShownValue(damage);
+    // The digit sprites cover 0-9 only; a negative value has nothing to show.
+    if (value < 0) return;
+    const int length = static_cast<int>(std::to_string(value).size());
+    engine::SceneObject* parent = parents ? parents.get() : &sceneObject();
+    for (int i = 0; i < length; ++i) {
+        const int digit = GetDigitValue(value, length - i);
+        engine::SpriteRenderer* image = numImgList.size() > static_cast<std::size_t>(digit)
+                                            ? numImgList[static_cast<std::size_t>(digit)].get()
+                                            : nullptr;
+        if (!image) continue;
+        const engine::SceneObject& original = image->sceneObject();
+        engine::SceneObject& made = scene().Instantiate(original, parent);
+        made.SetLocalPosition(original.localPosition());
+        made.SetLocalRotation(original.localRotation());
+        numObjectList.emplace_back(made);
+    }
+}
+
+// Digit j of n ends one width per place right of the one before it, starting one width left of
+// where it was made: three digits are centred on that point.
+void DamageText::AutoLayoutHorizon() {
+    if (numObjectList.empty()) return;
+    const auto* first = numObjectList.front()->GetComponent<engine::SpriteRenderer>();
+    const float width = first ? first->bounds().w : 0.0f;
+    for (std::size_t j = 0; j < numObjectList.size(); ++j) {
+        engine::SceneObject& digit = *numObjectList[j];
+        digit.SetPosition(digit.position() +
+                          engine::Vec3{width * (static_cast<float>(j) - 1.0f), 0.0f, 0.0f});
+        if (auto* renderer = digit.GetComponent<engine::SpriteRenderer>())
+            renderer->sortingLayerName = "Forward";
+    }
+}
+
+engine::Routine DamageText::PlayAnimation() {
+    for (auto j = numObjectList.size(); j-- > 0;) {
+        co_await engine::Wait(timeLag);
+        if (engine::SceneObject* digit = numObjectList[j].get()) Animation(*digit);
+    }
+    co_await engine::Wait(upTime + fadeDelay + fadeTime + destroyWaitTime);
+    DestroyDamageText();
+}
+
+void DamageText::Animation(engine::SceneObject& digit) {
+    engine::DoLocalMoveY(digit, up, upTime)
+        .SetRelative()
+        .SetEase(engine::Ease::OutQuad)
+        .SetLink(sceneObject());
+    engine::Ref<DamageText> self = this;
+    engine::DelayedCall(fadeDelay,
+                        [self] {
+                            if (DamageText* number = self.get()) number->FadeAll();
+                        })
+        .SetUpdate(true)
+        .SetLink(sceneObject());
+}
+
+void DamageText::FadeAll() {
+    for (const auto& digit : numObjectList) {
+        if (!digit) continue;
+        if (auto* renderer = digit->GetComponent<engine::SpriteRenderer>())
+            engine::DoFade(*renderer, 0.0f, fadeTime);
+    }
+}
+
+void DamageText::DestroyDamageText() {
+    engine::Destroy(sceneObject());
+}

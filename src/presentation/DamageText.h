@@ -1,0 +1,50 @@
+#pragma once
+// A floating damage number: digit sprites in a row that rise one after another from the right,
+// fade out and then remove the whole number. Every hit clones the number's template and plays it:
+//
+//   auto& number = scene.Instantiate(*GameManager::Inst->damageText, anchor.position(),
+//                                    enemy.localRotation(), GameManager::Inst->damageTextField.get());
+//   number.GetComponent<DamageText>()->PlayDamageTextAnimation(damage);
+//
+// The template carries the ten digit templates (entry d shows the digit d), the parent the digits
+// are made under, and the timings. The fade is counted in real time, so a pause does not hold it.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+
+class DamageText : public engine::Cloneable<DamageText> {
+public:
+    std::vector<engine::Ref<engine::SpriteRenderer>> numImgList;  // digit templates 0..9
+    engine::Ref<engine::SceneObject> parents;                     // the digits are made under it
+    std::vector<engine::Ref<engine::SceneObject>>
+        numObjectList;  // this number's digits, most significant first
+
+    float up{};               // how far each digit rises, world units
+    float upTime{};           // duration of a digit's rise
+    float timeLag{};          // wait before each digit's rise, digit after digit
+    float fadeDelay{};        // from a digit's rise to the fade it starts, real time
+    float fadeTime{};         // duration of the fade to transparent
+    float destroyWaitTime{};  // extra wait before the number removes itself
+
+    // Shows `damage` (truncated toward zero) and starts the rise, fade and removal.
+    void PlayDamageTextAnimation(float damage);
+
+    // The decimal digit of `source` at position `digit` (1 = units).
+    static int GetDigitValue(std::int64_t source, int digit);
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    void GenerateNumberImageObject(float damage);
+    void AutoLayoutHorizon();
+    engine::Routine PlayAnimation();
+    void Animation(engine::SceneObject& digit);
+    void FadeAll();
+    void DestroyDamageText();
+};

@@ -1,0 +1,47 @@
+#pragma once
+// Builds the spawnable templates and the spawn areas from assets/scene/enemies.json:
+//
+//   const EnemyTemplatesBuilder::Context context{sprites, frames, cameraObject, *generator, *game};
+//   BuildEnemyTemplates(scene, enemiesJson, context);
+//
+// Templates made (never active, cloned by the spawn placement and the enemies' drops):
+//   - the sixteen enemies, named as their ObjectName: sprite with a looping "Walk" animator,
+//     dynamic rigid body, solid circle collider, tag "Enemy", the Enemy behaviour with its tuned
+//     values and drop table, and the children "DamageAnchor" and "SortAnchor";
+//   - the pickups: Coin, Gem1..Gem6, the four item gems (PowerUpAttack, PowerUpSpeed,
+//     PowerUpPenetration, PowerUpPickUp, each with a PowerUpGem), Garlic, ChickenLeg and the
+//     beast's UltimateItem: sprite (animated where the art has an animation), kinematic body,
+//     circle trigger and their kind's tag ("Coin", "Gem", "PowerUp", "Garlic", "ChickenLeg").
+//
+// Wiring done here: EnemyGenerator's templateList (all 25 ObjectName entries, in value order),
+// surroundTiles (right, top, left, bottom) and startSpawners, whose areas are children of `view`
+// so that they move with it; GameManager's coinObj.
+
+#include <memory>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class AnimatorOutput;
+class Scene;
+class SceneObject;
+class SpriteLibrary;
+}  // namespace engine
+
+class EnemyGenerator;
+class GameManager;
+
+namespace EnemyTemplatesBuilder {
+
+struct Context {
+    const engine::SpriteLibrary& sprites;
+    std::shared_ptr<engine::AnimatorOutput> frames;  // shows the animators' frames on the sprites
+    engine::SceneObject& view;                       // the main camera's object: spawn areas follow it
+    EnemyGenerator& generator;
+    GameManager& gameManager;
+};
+
+}  // namespace EnemyTemplatesBuilder
+
+void BuildEnemyTemplates(engine::Scene& scene, const nlohmann::json& data,
+                         const EnemyTemplatesBuilder::Context& context);
