@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Scene.h"
 
@@ -13,12 +14,30 @@ constexpr float kMinDepth = 1e-4f;  // keeps a point in the camera's own plane f
 
 }  // namespace
 
+namespace {
+// Every enabled camera on an active object, in the order they were enabled.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
+}
+
 Camera* Camera::main(const Scene& scene) {
-    const std::vector<Camera*> cameras = scene.FindActive<Camera>();
-    for (Camera* camera : cameras) {
+    Camera* first = nullptr;
+    for (Camera* camera : EnabledCameras()) {
+        if (&camera->sceneObject().scene() != &scene) continue;
         if (camera->sceneObject().tag == kMainTag) return camera;
+        if (!first) first = camera;
     }
-    return cameras.empty() ? nullptr : cameras.front();
+    return first;
 }
 
 Camera* Camera::main() {

@@ -37,12 +37,17 @@ public:
     Color backgroundColor = Color::Rgb(0x1a1423);  // what the app clears the viewport to
     RectF pixelRect{0, 0, 540, 960};
 
-    // The active camera tagged kMainTag, else the first active camera; null if there is none.
+    // The active camera tagged kMainTag, else the first enabled one; null if there is none. Cheap:
+    // enemies ask it every frame.
     static Camera* main(const Scene& scene);
     static Camera* main();  // in the active scene
 
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // Half the height in world units that the view covers at this depth.
