@@ -40,7 +40,7 @@ void BM_DrawSprites(benchmark::State& state) {
     const char* sheets[] = {"crab", "fire_man", "ghost", "gem1", "coin", "demon"};
     for (int i = 0; i < state.range(0); ++i) {
         auto& object = scene.CreateObject("Sprite");
-        object.SetPosition({float(i % 20) - 10, float(i / 20 % 30) - 15, 0});
+        object.SetPosition({(float(i % 20) - 10) * 8, (float(i / 20 % 30) - 15) * 8, 0});  // 16 px apart
         auto& sprite = object.AddComponent<engine::SpriteRenderer>();
         if (const engine::Sprite* found = library.Find(sheets[i % 6])) sprite.sprite = *found;
         sprite.sortingOrder = -i;

@@ -25,6 +25,8 @@ namespace {
 // At this depth one sprite pixel is three screen pixels in the default window.
 constexpr float kCameraDepth = -17.32f;
 constexpr int kChasers = 4;
+// Decorations lie on a grid of this many world units (16 art pixels).
+constexpr float kDecorationStep = 8;
 
 std::shared_ptr<const engine::AnimatorController> WalkController(const engine::SpriteLibrary& sprites,
                                                                  const std::string& sheet) {
@@ -53,8 +55,8 @@ engine::SceneObject& Walker(engine::Scene& scene, const std::string& name, const
     animator.SetController(WalkController(*sprites, sheet));
     object.AddComponent<engine::RigidBody>();
     auto& body = object.AddComponent<engine::CircleCollider>();
-    body.radius = 0.45f;
-    body.offset = {0, 0.5f};
+    body.radius = 3.6f;
+    body.offset = {0, 4};
     return object;
 }
 
@@ -74,7 +76,8 @@ void Ground(engine::Scene& scene, const engine::SpriteLibrary& sprites) {
     const char* decorations[] = {"deco_flower", "deco_rock", "deco_grass", "deco_bones"};
     for (int i = 0; i < 12; ++i) {
         engine::SceneObject& object = scene.CreateObject("Decoration");
-        object.SetPosition({float((i * 7) % 11) - 5, float((i * 5) % 17) - 8, 0});
+        object.SetPosition(
+            {(float((i * 7) % 11) - 5) * kDecorationStep, (float((i * 5) % 17) - 8) * kDecorationStep, 0});
         auto& sprite = object.AddComponent<engine::SpriteRenderer>();
         if (const engine::Sprite* found = sprites.Find(decorations[i % 4])) sprite.sprite = *found;
         sprite.sortingLayerName = "Field";
@@ -168,12 +171,12 @@ void BuildShowcase(engine::Scene& scene, std::shared_ptr<const engine::SpriteLib
     cameraObject.AddComponent<ShowcaseMusic>();
     engine::FloatingJoystick& stick = Panel(scene, *sprites, music, sounds);
 
-    engine::SceneObject& walker = Walker(scene, "Walker", "battle_priest", {0, -2, 0}, sprites);
+    engine::SceneObject& walker = Walker(scene, "Walker", "battle_priest", {0, -16, 0}, sprites);
     walker.AddComponent<ShowcaseWalker>().stick = stick;
     const char* chasers[] = {"crab", "ghost", "demon", "fire_man"};
     for (int i = 0; i < kChasers; ++i) {
         engine::SceneObject& chaser =
-            Walker(scene, "Chaser", chasers[i], {i % 2 ? 4.0f : -4.0f, i < 2 ? 5.0f : -7.0f, 0}, sprites);
+            Walker(scene, "Chaser", chasers[i], {i % 2 ? 32.0f : -32.0f, i < 2 ? 40.0f : -56.0f, 0}, sprites);
         chaser.AddComponent<ShowcaseChaser>().target = walker;
     }
 }

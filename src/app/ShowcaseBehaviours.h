@@ -15,7 +15,7 @@
 class ShowcaseWalker : public engine::Cloneable<ShowcaseWalker> {
 public:
     engine::Ref<engine::FloatingJoystick> stick;
-    float speed = 4;
+    float speed = 32;  // world units per second
 
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(stick); }
 
@@ -26,7 +26,7 @@ protected:
 class ShowcaseChaser : public engine::Cloneable<ShowcaseChaser> {
 public:
     engine::Ref<engine::SceneObject> target;
-    float speed = 1.5f;
+    float speed = 12;  // world units per second
 
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(target); }
 

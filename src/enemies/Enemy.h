@@ -6,7 +6,7 @@
 //
 //   enemy.TakeDamage(12);                 // a knife's hit
 //   if (enemy.isDead) engine::Destroy(enemy.sceneObject());   // the weapon removes the body
-//   enemy.KnockBack(0.5f);                // pushed half a unit away from the hero
+//   enemy.KnockBack(4);                   // pushed 4 units (8 art pixels) away from the hero
 //
 // An enemy never removes itself when it dies: the weapon that dealt the fatal hit does. Templates
 // set everything above `isDead`; the rest is run state.

@@ -31,7 +31,13 @@ class Camera : public Cloneable<Camera> {
 public:
     static constexpr const char* kMainTag = "MainCamera";
 
-    float fieldOfView = 60;  // vertical, in degrees
+    // Vertical, in degrees. The art is 2 pixels per world unit (Sprite::kPixelsPerUnit), so the
+    // world is 8 times larger than at 16 pixels per unit; the view is widened to match, with
+    // tan(fov / 2) = 8 * tan(30 deg), so the game's camera depths (about -10 to -20) frame as
+    // much art as a 60-degree view did at 16 pixels per unit. 2 * atan(8 * tan(30 deg)).
+    static constexpr float kDefaultFieldOfView = 155.5673f;
+
+    float fieldOfView = kDefaultFieldOfView;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     Color backgroundColor = Color::Rgb(0x1a1423);  // what the app clears the viewport to

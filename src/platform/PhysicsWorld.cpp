@@ -20,6 +20,21 @@ namespace engine {
 namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+// Box2D is tuned for moving bodies of 0.1 to 10 meters: its contact slop, its cap on how far one
+// step pushes overlapping bodies apart and its farthest move per step are fixed lengths. The game's
+// world has 2 art pixels per unit (the hero is about 12 units tall), so the simulation runs at an
+// eighth of it: one simulated meter is 8 world units, 16 art pixels. A power of two: exact.
+constexpr float kMetersPerUnit = 0.125f;
+constexpr float kUnitsPerMeter = 1 / kMetersPerUnit;
+
+b2Vec2 ToMeters(Vec2 units) {
+    return {units.x * kMetersPerUnit, units.y * kMetersPerUnit};
+}
+
+Vec2 ToUnits(b2Vec2 meters) {
+    return {meters.x * kUnitsPerMeter, meters.y * kUnitsPerMeter};
+}
+
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
@@ -56,7 +71,7 @@ void FollowObject(b2Body& body, const SceneObject& object, Pose& known) {
     Pose now = PoseOf(object);
     if (now == known) return;
     known = now;
-    body.SetTransform({now.position.x, now.position.y}, now.rotation * kDegToRad);
+    body.SetTransform(ToMeters(now.position.xy()), now.rotation * kDegToRad);
 }
 
 }  // namespace
@@ -110,7 +125,7 @@ struct PhysicsWorld::Impl {
         if (body.GetType() != ToBox2d(rb.type())) body.SetType(ToBox2d(rb.type()));
         body.SetLinearDamping(rb.linearDamping());
         body.SetFixedRotation(rb.freezeRotation());
-        body.SetLinearVelocity({rb.velocity().x, rb.velocity().y});
+        body.SetLinearVelocity(ToMeters(rb.velocity()));
         ApplyMass(state);
     }
 
@@ -143,11 +158,10 @@ struct PhysicsWorld::Impl {
         if (state.body->GetType() == b2_staticBody) return;
         RigidBody& rb = *state.component;
         SceneObject& object = rb.sceneObject();
-        b2Vec2 p = state.body->GetPosition();
+        const Vec2 p = ToUnits(state.body->GetPosition());
         object.SetPosition({p.x, p.y, object.position().z});
         if (!rb.freezeRotation()) object.SetRotation(state.body->GetAngle() / kDegToRad);
-        b2Vec2 v = state.body->GetLinearVelocity();
-        rb.velocity_ = {v.x, v.y};
+        rb.velocity_ = ToUnits(state.body->GetLinearVelocity());
         state.known = PoseOf(object);
     }
 
@@ -179,11 +193,12 @@ struct PhysicsWorld::Impl {
             b2PolygonShape box;
             b2FixtureDef def;
             if (s.kind == Collider::Shape::Kind::Circle) {
-                circle.m_p = {s.center.x, s.center.y};
-                circle.m_radius = s.radius;
+                circle.m_p = ToMeters(s.center);
+                circle.m_radius = s.radius * kMetersPerUnit;
                 def.shape = &circle;
             } else {
-                box.SetAsBox(s.size.x / 2, s.size.y / 2, {s.center.x, s.center.y}, placed.angle * kDegToRad);
+                box.SetAsBox(s.size.x / 2 * kMetersPerUnit, s.size.y / 2 * kMetersPerUnit, ToMeters(s.center),
+                             placed.angle * kDegToRad);
                 def.shape = &box;
             }
             def.density = 1;

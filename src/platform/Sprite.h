@@ -7,7 +7,7 @@
 //
 // The pivot is a fraction of the frame from its top-left corner, y down: {0.5, 0.5} is the centre,
 // {0.5, 1} the middle of the bottom edge. A frame `pixelsPerUnit` pixels wide is one world unit
-// wide at scale 1.
+// wide at scale 1; the game's art is drawn at kPixelsPerUnit (2 art pixels = 1 world unit).
 
 #include <string>
 
@@ -17,10 +17,12 @@
 namespace engine {
 
 struct Sprite {
+    static constexpr float kPixelsPerUnit = 2;
+
     TextureId texture;  // invalid when the library was loaded without a renderer (headless)
     RectI source;       // the frame's pixels in the texture; set even without a texture
     Vec2 pivot{0.5f, 0.5f};
-    float pixelsPerUnit = 16;
+    float pixelsPerUnit = kPixelsPerUnit;
     std::string sheet;  // where the frame came from, for the animator and for logs
     int frame = 0;
 

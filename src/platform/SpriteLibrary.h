@@ -29,7 +29,7 @@ namespace engine {
 
 class SpriteLibrary {
 public:
-    static constexpr float kPixelsPerUnit = 16;
+    static constexpr float kPixelsPerUnit = Sprite::kPixelsPerUnit;
 
     // palette.txt and every sheet in sprites/ of the asset folder. Empty (logged) if the palette
     // fails to load.

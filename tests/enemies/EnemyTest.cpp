@@ -196,7 +196,7 @@ TEST(EnemyOffScreenTest, WhoLeavesAndWhen) {
         Enemy& t = field.EnemyTemplate();
         t.isRare = c.isRare;
         t.isPass = c.isPass;
-        engine::Ref<Enemy> enemy = &field.Spawn(t, {40, 0, 0});  // far right of the view; it stands still
+        engine::Ref<Enemy> enemy = &field.Spawn(t, {320, 0, 0});  // far right of the view; it stands still
         field.Frames(c.framesKept - 1);
         ASSERT_TRUE(enemy) << "gone too early";
         if (c.framesKept >= 200) continue;
@@ -210,11 +210,11 @@ TEST(EnemyOffScreenTest, WhoLeavesAndWhen) {
 TEST(EnemyOffScreenTest, AFrameOnScreenRestartsTheCount) {
     EnemyTestScene field;
     field.game->enemyOffScreenDestroyTime = 1;
-    engine::Ref<Enemy> enemy = &field.Spawn(field.EnemyTemplate(), {40, 0, 0});
+    engine::Ref<Enemy> enemy = &field.Spawn(field.EnemyTemplate(), {320, 0, 0});
     field.Frames(2);  // 0.75 s off screen
     enemy->sceneObject().SetPosition({1, 1, 0});
     field.Frames(1);
-    enemy->sceneObject().SetPosition({40, 0, 0});
+    enemy->sceneObject().SetPosition({320, 0, 0});
     field.Frames(3);  // another 0.75 s
     EXPECT_TRUE(enemy);
     field.Frames(1);

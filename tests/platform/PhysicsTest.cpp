@@ -272,6 +272,31 @@ TEST_F(Physics, VelocityMovesTheObjectAndAPositionSetByCodeTeleports) {
     EXPECT_NEAR(knife.position().x, 10 + 2.0f / 60, 1e-3f);
 }
 
+// The game's world is 2 art pixels per unit: the hero's capsule is about 6 x 10 units and the
+// fastest movers go about 100 units per second. Nothing in the simulation may clip such a step.
+TEST_F(Physics, GameSizedBodiesKeepGameSpeedsAtTheFixedStep) {
+    for (const engine::Vec2 velocity :
+         {engine::Vec2{32, 0}, engine::Vec2{0, -100}, engine::Vec2{70.7f, 70.7f}}) {
+        SCOPED_TRACE(testing::Message() << velocity.x << ", " << velocity.y);
+        engine::Scene field;
+        SceneObject& hero = field.CreateObject("hero");
+        hero.SetPosition({40, -20, 0});
+        auto& rb = hero.AddComponent<engine::RigidBody>();
+        auto& capsule = hero.AddComponent<engine::CapsuleCollider>();
+        capsule.size = {5.6f, 9.6f};
+        capsule.offset = {0, 4.8f};
+        field.FinishLoading();
+        for (int i = 0; i < 60; ++i) {
+            rb.SetVelocity(velocity);  // as the hero walks, every frame
+            field.Frame(1.0f / 60);
+        }
+        EXPECT_NEAR(hero.position().x, 40 + velocity.x, 1e-2f);
+        EXPECT_NEAR(hero.position().y, -20 + velocity.y, 1e-2f);
+        EXPECT_NEAR(rb.velocity().x, velocity.x, 1e-3f);
+        EXPECT_NEAR(rb.velocity().y, velocity.y, 1e-3f);
+    }
+}
+
 TEST_F(Physics, AGrownPickUpCircleTouchesWhatItNowOverlapsAndAShrunkOneLetsGo) {
     SceneObject& hero = Hero({0, 0}, 0.5f);
     Gem({1.2f, 0});

@@ -54,6 +54,10 @@ std::vector<SpriteSheet> TestSheets() {
 
 enum Frame { kRedFrame, kGreenFrame, kBlueFrame, kWhiteFrame, kGreyFrame };
 
+// A 4 px block is 8 units wide: with the default view from depth 10 it covers about 14 of the
+// 160 output rows.
+constexpr float kTestPixelsPerUnit = 0.5f;
+
 bool Near(Rgba8 a, Rgba8 b, int tolerance = 3) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
@@ -86,7 +90,8 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(renderer);
-        library = std::make_shared<SpriteLibrary>(SpriteLibrary::FromSheets(TestSheets(), renderer.get(), 4));
+        library = std::make_shared<SpriteLibrary>(
+            SpriteLibrary::FromSheets(TestSheets(), renderer.get(), kTestPixelsPerUnit));
         cameraObject.SetPosition({0, 0, -10});
         cameraObject.AddComponent<Camera>();
         scene.FinishLoading();
@@ -148,7 +153,8 @@ TEST_F(RenderTest, SpriteLandsWhereTheCameraProjectsIt) {
 
 TEST_F(RenderTest, ProjectionPutsTheCameraCentreMidViewportAndYUp) {
     cameraObject.SetPosition({3, 4, -10});
-    const float halfHeight = 10 * std::tan(30 * 3.14159265f / 180);
+    // The default view is eight times as high as a 60-degree one at every depth.
+    const float halfHeight = 10 * 8 * std::tan(30 * 3.14159265f / 180);
     const struct {
         Vec3 world;
         Vec3 viewport;
@@ -303,7 +309,7 @@ TEST(Letterbox, ViewportIsTheCentredPortraitArea) {
 TEST(Letterbox, BarsStayBlackUnderSpritesAndTheSpriteFollowsTheViewport) {
     auto renderer = Renderer::CreateOffscreen(200, 160);  // viewport 90x160 at x = 55
     ASSERT_TRUE(renderer);
-    auto library = SpriteLibrary::FromSheets(TestSheets(), renderer.get(), 4);
+    auto library = SpriteLibrary::FromSheets(TestSheets(), renderer.get(), kTestPixelsPerUnit);
     Scene scene;
     SceneObject& cam = scene.CreateObject("Camera");
     cam.SetPosition({0, 0, -10});

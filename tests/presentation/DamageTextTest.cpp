@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "platform/Scene.h"
+#include "platform/Sprite.h"
 #include "platform/SpriteRenderer.h"
 #include "presentation/DamageText.h"
 
 namespace {
 
 constexpr float kFrame = 0.25f;
-constexpr float kDigitWidth = 0.5f;  // 8 px at 16 px per unit
+constexpr float kDigitWidth = 8 / engine::Sprite::kPixelsPerUnit;  // 8 px wide digits
 const engine::Vec3 kHitPoint{10, 5, 0};
 
 struct DamageTextScene {

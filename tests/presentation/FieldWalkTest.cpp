@@ -41,7 +41,8 @@ TEST(FieldWalk, GroundSurroundsTheHeroWhereverItWalks) {
         }
         return false;
     };
-    const std::vector<engine::Vec2> legs = {{8, 0}, {0, 8}, {-8, -8}, {8, -8}, {-8, 0}};
+    // Units per second: 20 s on each leg cross five tiles along each axis it moves on.
+    const std::vector<engine::Vec2> legs = {{64, 0}, {0, 64}, {-64, -64}, {64, -64}, {-64, 0}};
     for (const engine::Vec2& velocity : legs) {
         body.SetVelocity(velocity);
         for (int frame = 0; frame < 600; ++frame) {
