@@ -9,7 +9,7 @@ cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)" --target game
 game=build/release/game
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   if [ $# -eq 0 ]; then
-    set -- --autoplay --seconds 60 --screenshot autoplay.png --screenshot-at 30 --report -
+    set -- --autoplay --seconds 60 --screenshot autoplay.png --screenshot-at 10 --report -
   fi
   case " $* " in *" --headless "*) ;; *) set -- --headless "$@" ;; esac
   echo "No display: running headless. ./play.sh --help lists the options."
