@@ -5,7 +5,7 @@
 //   BuildEnemyTemplates(scene, enemiesJson, context);
 //
 // Templates made (never active, cloned by the spawn placement and the enemies' drops):
-//   - the sixteen enemies, named as their ObjectName: sprite with a looping "Walk" animator,
+//   - the sixteen enemies, named as their ObjectName: sprite with a looping "walk" animator,
 //     dynamic rigid body, solid circle collider, tag "Enemy", the Enemy behaviour with its tuned
 //     values and drop table, and the children "DamageAnchor" and "SortAnchor";
 //   - the pickups: Coin, Gem1..Gem6, the four item gems (PowerUpAttack, PowerUpSpeed,

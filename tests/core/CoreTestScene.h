@@ -51,7 +51,9 @@ struct CoreTestScene {
     TitleManager* title = nullptr;
     PlayerManager* players = nullptr;
     DebugManager* debug = nullptr;
+    EnemyGenerator* generator = nullptr;
     ResultManager* result = nullptr;
+    SaveManager* save = nullptr;
     SettingsManager* settings = nullptr;
     SoundManager* sound = nullptr;
     Player* hero = nullptr;
@@ -67,7 +69,7 @@ struct CoreTestScene {
     CoreTestScene() {
         Manager<ADManager>();
         debug = &Manager<DebugManager>();
-        Manager<EnemyGenerator>();
+        generator = &Manager<EnemyGenerator>();
         Manager<ExpManager>();
         game = &Manager<GameManager>();
         Manager<MapManager>();
@@ -75,7 +77,7 @@ struct CoreTestScene {
         Manager<PowerUpManager>();
         Manager<ProjectilesManager>();
         result = &Manager<ResultManager>();
-        Manager<SaveManager>();
+        save = &Manager<SaveManager>();
         settings = &Manager<SettingsManager>();
         sound = &Manager<SoundManager>();
         Manager<TimeManager>();

@@ -1,7 +1,14 @@
 // The game controller: the splash check, the run start, game over, clearing the field, the purse.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "core/CoreTestScene.h"
+#include "enemies/ObjectName.h"
+#include "enemies/Spawner.h"
 #include "platform/SplashScreen.h"
 
 namespace {
@@ -66,6 +73,61 @@ TEST(GameManager, GameStartRevivesADeadHero) {
     t.game->GameStart();
     EXPECT_FALSE(t.hero->isDead);
     EXPECT_FLOAT_EQ(t.hero->hp->currentHP, t.game->life);
+}
+
+// One start area and four side areas, all at the origin; each template is a plain named object.
+void AddSpawnAreas(CoreTestScene& t) {
+    EnemyGenerator& generator = *t.generator;
+    generator.templateList.resize(25);
+    const std::pair<ObjectName, const char*> templates[] = {
+        {ObjectName::Crab, "Crab"}, {ObjectName::FireMan, "FireMan"}, {ObjectName::Garlic, "Garlic"}};
+    for (const auto& [name, label] : templates)
+        generator.templateList[static_cast<std::size_t>(name)] = &t.scene.CreateTemplate(label);
+    auto area = [&t] {
+        engine::SceneObject& object = t.scene.CreateObject("Area");
+        auto& spawner = object.AddComponent<Spawner>();
+        spawner.rangeA = &t.scene.CreateObject("A", &object);
+        spawner.rangeB = &t.scene.CreateObject("B", &object);
+        return &spawner;
+    };
+    generator.startSpawners.push_back(area());
+    for (int side = 0; side < 4; ++side)
+        generator.surroundTiles.push_back(area());
+}
+
+int CountSpawned(const CoreTestScene& t, std::string_view name) {
+    int count = 0;
+    for (const engine::SceneObject* child : t.game->enemyField->children())
+        count += child->name.starts_with(name) ? 1 : 0;
+    return count;
+}
+
+TEST(GameManager, OpeningSpawnsFollowTheDebugSwitchAndTheTutorialFlag) {
+    struct Case {
+        bool debugMode;
+        bool tutorialDone;
+        int garlic, crabs, fireMen;
+    };
+    const Case cases[] = {
+        {false, false, 1, 8 + 4 * 4, 3},  // 8 on the start area, 4 on each side, one group of 3
+        {false, true, 0, 8 + 4 * 4, 3},
+        {true, false, 0, 0, 0},
+        {true, true, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CoreTestScene t;
+        AddSpawnAreas(t);
+        t.debug->isDebugMode = c.debugMode;
+        t.save->isTutorialGarlic = c.tutorialDone;
+        t.Start();
+        t.game->GameStart();
+
+        const std::string label = std::string("debug ") + (c.debugMode ? "on" : "off") + ", tutorial " +
+                                  (c.tutorialDone ? "done" : "pending");
+        EXPECT_EQ(CountSpawned(t, "Garlic"), c.garlic) << label;
+        EXPECT_EQ(CountSpawned(t, "Crab"), c.crabs) << label;
+        EXPECT_EQ(CountSpawned(t, "FireMan"), c.fireMen) << label;
+    }
 }
 
 TEST(GameManager, GameOverShowsTheWindowAndItsButtonOnlyAfterTheDelay) {
