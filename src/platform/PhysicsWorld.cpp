@@ -101,6 +101,16 @@ struct PhysicsWorld::Impl {
         bool toldA = false;  // Enter has gone to this side, so Exit must follow
         bool toldB = false;
     };
+    struct Entry {
+        Key key;
+        Pair pair;
+    };
+    // A pair that touches after a step; a trigger pair when `trigger`.
+    struct Touch {
+        Key key;
+        bool trigger;
+        friend auto operator<=>(const Touch&, const Touch&) = default;
+    };
 
     b2World world{b2Vec2(0, 0)};
     Id nextId = 1;
@@ -108,7 +118,15 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const RigidBody*, Id> bodyIds;
     std::map<Id, ColliderState> colliders;
     std::unordered_map<const Collider*, Id> colliderIds;
-    std::map<Key, Pair> pairs;
+    // The pairs in contact, sorted by key: hooks go out in key order, so runs repeat exactly.
+    std::vector<Entry> pairs;
+    // Kept from step to step so that a step in a steady crowd allocates nothing.
+    std::vector<Touch> touching;
+    std::vector<Entry> nextPairs;
+    std::vector<Pair> ended;
+    std::vector<Key> entered, stayed;
+    // Counts the times hooks have ended pairs: while it stands still, a pair found live still is.
+    std::uint64_t endings = 0;
 
     Impl() { world.SetAllowSleeping(false); }
 
@@ -256,38 +274,42 @@ struct PhysicsWorld::Impl {
 
     static Key KeyOf(Id x, Id y) { return x < y ? Key{x, y} : Key{y, x}; }
 
-    // Every pair touching after this step: solid ones from the simulation, triggers tested here.
-    std::map<Key, bool> Touching() {
-        std::map<Key, bool> touching;
+    // Every pair touching after this step, sorted, each once: solid ones from the simulation,
+    // triggers tested here.
+    void FindTouching() {
+        touching.clear();
         for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
             if (!c->IsTouching()) continue;
             Id a = c->GetFixtureA()->GetUserData().pointer, b = c->GetFixtureB()->GetUserData().pointer;
-            touching.emplace(KeyOf(a, b), false);
+            touching.push_back({KeyOf(a, b), false});
         }
         for (auto& [id, state] : colliders) {
             if (!state.placed.trigger) continue;
             for (b2Fixture* f : state.fixtures)
-                FindOverlaps(id, state, *f, touching);
+                FindOverlaps(id, state, *f);
         }
-        return touching;
+        // A pair found many times (several parts, or two triggers finding each other) counts once;
+        // a solid contact sorts first and wins.
+        std::sort(touching.begin(), touching.end());
+        touching.erase(std::unique(touching.begin(), touching.end(),
+                                   [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+                       touching.end());
     }
 
-    void FindOverlaps(Id id, const ColliderState& state, b2Fixture& fixture, std::map<Key, bool>& touching) {
+    void FindOverlaps(Id id, const ColliderState& state, b2Fixture& fixture) {
         struct Query : b2QueryCallback {
             Impl* impl;
             Id id;
             const ColliderState* self;
             b2Fixture* fixture;
-            std::map<Key, bool>* touching;
             bool ReportFixture(b2Fixture* other) override {
                 ColliderState* them = impl->ColliderOf(other);
                 if (!them || them == self || other->GetBody() == fixture->GetBody()) return true;
                 if (!self->placed.body && !them->placed.body) return true;  // two static shapes
-                Key key = KeyOf(id, static_cast<Id>(other->GetUserData().pointer));
-                if (touching->contains(key)) return true;
                 if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0,
                                   fixture->GetBody()->GetTransform(), other->GetBody()->GetTransform()))
-                    touching->emplace(key, true);
+                    impl->touching.push_back(
+                        {KeyOf(id, static_cast<Id>(other->GetUserData().pointer)), true});
                 return true;
             }
         } query;
@@ -295,13 +317,18 @@ struct PhysicsWorld::Impl {
         query.id = id;
         query.self = &state;
         query.fixture = &fixture;
-        query.touching = &touching;
         world.QueryAABB(&query, fixture.GetAABB(0));
     }
 
-    bool Live(const Key& key, bool trigger) const {
-        auto it = pairs.find(key);
-        return it != pairs.end() && it->second.trigger == trigger;
+    Pair* FindPair(const Key& key) {
+        auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                                   [](const Entry& entry, const Key& k) { return entry.key < k; });
+        return it != pairs.end() && it->key == key ? &it->pair : nullptr;
+    }
+
+    bool Live(const Key& key, bool trigger) {
+        const Pair* pair = FindPair(key);
+        return pair && pair->trigger == trigger;
     }
 
     // Tells the behaviours of `self`'s object, and of its body's object, about `other`.
@@ -309,10 +336,14 @@ struct PhysicsWorld::Impl {
         SceneObject* receivers[2] = {&self.sceneObject(), nullptr};
         if (RigidBody* body = self.attachedRigidbody(); body && &body->sceneObject() != receivers[0])
             receivers[1] = &body->sceneObject();
+        std::uint64_t liveAt = endings - 1;  // not looked up yet
         for (SceneObject* object : receivers) {
             if (!object) continue;
             for (std::size_t i = 0; i < object->components().size(); ++i) {
-                if (mustLive && !Live(*mustLive, trigger)) return;
+                if (mustLive && liveAt != endings) {
+                    if (!Live(*mustLive, trigger)) return;
+                    liveAt = endings;
+                }
                 auto* behaviour = dynamic_cast<Behaviour*>(object->components()[i].get());
                 if (behaviour && behaviour->isActiveAndEnabled()) (behaviour->*hook)(other);
             }
@@ -334,71 +365,85 @@ struct PhysicsWorld::Impl {
         if (pair.toldB) Tell(*pair.b, *pair.a, ExitHook(pair.trigger), nullptr, pair.trigger);
     }
 
+    // Hooks may end pairs, which moves the others: each side looks its pair up anew.
     void TellEnter(const Key& key) {
-        Pair& pair = pairs.at(key);
-        bool trigger = pair.trigger;
-        Collider& a = *pair.a;
-        Collider& b = *pair.b;
-        pair.toldA = true;
+        Pair* pair = FindPair(key);
+        if (!pair) return;
+        bool trigger = pair->trigger;
+        Collider& a = *pair->a;
+        Collider& b = *pair->b;
+        pair->toldA = true;
         Tell(a, b, EnterHook(trigger), &key, trigger);
-        if (!Live(key, trigger)) return;
-        pairs.at(key).toldB = true;
+        pair = FindPair(key);
+        if (!pair || pair->trigger != trigger) return;
+        pair->toldB = true;
         Tell(b, a, EnterHook(trigger), &key, trigger);
     }
 
     void TellStay(const Key& key) {
-        const Pair& pair = pairs.at(key);
-        bool trigger = pair.trigger;
-        Collider& a = *pair.a;
-        Collider& b = *pair.b;
+        const Pair* pair = FindPair(key);
+        if (!pair) return;
+        bool trigger = pair->trigger;
+        Collider& a = *pair->a;
+        Collider& b = *pair->b;
         Tell(a, b, StayHook(trigger), &key, trigger);
         Tell(b, a, StayHook(trigger), &key, trigger);
     }
 
+    // Merges the pairs of the last step with those touching now, both in key order: a pair that
+    // still touches the same way stays, the others end, and new touches enter.
     void ReportContacts() {
-        std::map<Key, bool> touching = Touching();
-        std::vector<Pair> ended;
-        std::vector<Key> entered, stayed;
-        std::map<Key, Pair> next;
-        for (auto& [key, pair] : pairs) {
-            auto it = touching.find(key);
-            if (it != touching.end() && it->second == pair.trigger) {
-                next.emplace(key, pair);
-                stayed.push_back(key);
+        FindTouching();
+        ended.clear();
+        entered.clear();
+        stayed.clear();
+        nextPairs.clear();
+        auto now = touching.begin();
+        for (const Entry& entry : pairs) {
+            for (; now != touching.end() && now->key < entry.key; ++now)
+                Enter(*now);
+            if (now != touching.end() && now->key == entry.key && now->trigger == entry.pair.trigger) {
+                nextPairs.push_back(entry);
+                stayed.push_back(entry.key);
+                ++now;
             } else {
-                ended.push_back(pair);
+                ended.push_back(entry.pair);
             }
         }
-        for (auto [key, trigger] : touching) {
-            if (next.contains(key)) continue;
-            next.emplace(key, Pair{.a = colliders.at(key.first).component,
-                                   .b = colliders.at(key.second).component,
-                                   .trigger = trigger});
-            entered.push_back(key);
-        }
-        pairs = std::move(next);
+        for (; now != touching.end(); ++now)
+            Enter(*now);
+        pairs.swap(nextPairs);
         for (const Pair& pair : ended)
             TellExit(pair);
-        for (const Key& key : entered) {
-            if (pairs.contains(key)) TellEnter(key);
-        }
-        for (const Key& key : stayed) {
-            if (pairs.contains(key)) TellStay(key);
-        }
+        for (const Key& key : entered)
+            TellEnter(key);
+        for (const Key& key : stayed)
+            TellStay(key);
+    }
+
+    void Enter(const Touch& touch) {
+        nextPairs.push_back({touch.key, Pair{.a = colliders.at(touch.key.first).component,
+                                             .b = colliders.at(touch.key.second).component,
+                                             .trigger = touch.trigger}});
+        entered.push_back(touch.key);
     }
 
     // Ends every contact of a collider that is leaving the world, at once.
     void EndContactsOf(Id id) {
-        std::vector<Pair> ended;
-        for (auto it = pairs.begin(); it != pairs.end();) {
-            if (it->first.first == id || it->first.second == id) {
-                ended.push_back(it->second);
-                it = pairs.erase(it);
-            } else {
-                ++it;
-            }
+        auto involves = [id](const Entry& entry) { return entry.key.first == id || entry.key.second == id; };
+        auto first = std::find_if(pairs.begin(), pairs.end(), involves);
+        if (first == pairs.end()) return;
+        std::vector<Pair> ending;  // its exit hooks may end more pairs
+        auto kept = first;
+        for (auto it = first; it != pairs.end(); ++it) {
+            if (involves(*it))
+                ending.push_back(it->pair);
+            else
+                *kept++ = *it;
         }
-        for (const Pair& pair : ended)
+        pairs.erase(kept, pairs.end());
+        ++endings;
+        for (const Pair& pair : ending)
             TellExit(pair);
     }
 };
