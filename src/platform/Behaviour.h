@@ -23,6 +23,8 @@ class Collider;
 
 class Behaviour : public Component {
 public:
+    Behaviour* asBehaviour() override { return this; }
+
     // Starts a routine owned by this behaviour; it runs at once up to its first wait. A routine
     // cannot start on an inactive object (logged, returns an empty handle).
     RoutineHandle StartRoutine(Routine routine);

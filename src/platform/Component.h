@@ -56,6 +56,8 @@ private:
     std::unordered_map<SceneObject*, SceneObject*> objects_;
 };
 
+class Behaviour;
+
 class Component {
 public:
     virtual ~Component() = default;
@@ -71,6 +73,10 @@ public:
 
     virtual std::unique_ptr<Component> Clone() const = 0;
     virtual void RemapReferences(const CloneMap&) {}
+
+    // This component as a behaviour, or null: a cheap test for the contact and routine paths,
+    // which ask it of every component they pass.
+    virtual Behaviour* asBehaviour() { return nullptr; }
 
 protected:
     Component() = default;

@@ -344,7 +344,7 @@ struct PhysicsWorld::Impl {
                     if (!Live(*mustLive, trigger)) return;
                     liveAt = endings;
                 }
-                auto* behaviour = dynamic_cast<Behaviour*>(object->components()[i].get());
+                Behaviour* behaviour = object->components()[i]->asBehaviour();
                 if (behaviour && behaviour->isActiveAndEnabled()) (behaviour->*hook)(other);
             }
         }

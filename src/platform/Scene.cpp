@@ -164,7 +164,7 @@ void Scene::Deactivated(SceneObject& object) {
         Component& c = *object.components_[i];
         Disable(c);
         // Deactivating an object ends the routines of its behaviours.
-        if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.StopAllOf(*b);
+        if (Behaviour* b = c.asBehaviour()) routines_.StopAllOf(*b);
     }
 }
 
@@ -275,7 +275,7 @@ void Scene::FlushRemovals() {
         for (SceneObject* o : dying) {
             for (std::size_t i = 0; i < o->components_.size(); ++i) {
                 Component& c = *o->components_[i];
-                if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.StopAllOf(*b);
+                if (Behaviour* b = c.asBehaviour()) routines_.StopAllOf(*b);
                 if (c.awakened_ && !c.destroyed_) c.OnDestroy();
                 c.destroyed_ = true;
             }
