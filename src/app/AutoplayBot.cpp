@@ -11,6 +11,9 @@
 
 namespace {
 constexpr float kSecondsBetweenPresses = 0.6f;
+// How often the bot looks over the screen for its next button and for the stick: searching the
+// scene every frame would cost a crowded run more than the bot's play is worth.
+constexpr float kSecondsBetweenLooks = 0.25f;
 constexpr float kStickReach = 0.8f;  // how far out the bot holds the knob, over its radius
 constexpr float kPi = 3.14159265f;
 
@@ -39,16 +42,22 @@ AutoplayBot::AutoplayBot(std::uint64_t seed, std::vector<std::string> script)
 
 void AutoplayBot::Step(engine::Scene& scene, float dt) {
     pressCooldown_ -= dt;
-    if (pressCooldown_ <= 0 && PressNextButton(scene)) {
-        pressCooldown_ = kSecondsBetweenPresses;
-        return;
+    lookTimer_ -= dt;
+    if (lookTimer_ <= 0) {
+        lookTimer_ = kSecondsBetweenLooks;
+        if (pressCooldown_ <= 0 && PressNextButton(scene)) {
+            pressCooldown_ = kSecondsBetweenPresses;
+            return;
+        }
+        std::vector<engine::FloatingJoystick*> sticks = scene.FindActive<engine::FloatingJoystick>();
+        stick_ = sticks.empty() ? nullptr : sticks.front();
     }
-    std::vector<engine::FloatingJoystick*> sticks = scene.FindActive<engine::FloatingJoystick>();
-    if (sticks.empty()) {
+    engine::FloatingJoystick* stick = stick_.get();
+    if (!stick || !stick->isActiveAndEnabled()) {
         Release(scene);
         return;
     }
-    Steer(scene, *sticks.front(), dt);
+    Steer(scene, *stick, dt);
 }
 
 // Taps the next button of the script where it is drawn, if a tap there reaches it (it is shown

@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/FloatingJoystick.h"
 #include "platform/Math.h"
+#include "platform/Ref.h"
 
 namespace engine {
 class Scene;
-class FloatingJoystick;
 }  // namespace engine
 
 class AutoplayBot {
@@ -42,6 +43,8 @@ private:
     std::size_t next_ = 0;
     int presses_ = 0;
     float pressCooldown_ = 0;  // a person takes a moment between two presses
+    float lookTimer_ = 0;      // until the next look for a button and for the stick
+    engine::Ref<engine::FloatingJoystick> stick_;
     bool steering_ = false;
     engine::Vec2 pressPoint_{};
     float heading_ = 0;   // radians, where the bot wants to go
