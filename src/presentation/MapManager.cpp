@@ -21,25 +21,19 @@ void MapManager::MoveField(engine::Vec3 position) {
     if (engine::SqrLength(position - current) < 1e-10f) return;
 
     const float jump = kGridTiles * fieldSize;
-    bool moved = false;
     // Columns first, then rows. A step through a tile corner changes both at once; wrapping the
     // rows too keeps ground on every side of the hero after such a step.
-    if (position.x > current.x) {
-        WrapBehind(&engine::Vec3::x, current.x, jump);
-        moved = true;
-    } else if (position.x < current.x) {
-        WrapBehind(&engine::Vec3::x, current.x, -jump);
-        moved = true;
-    }
-    if (position.y > current.y) {
-        WrapBehind(&engine::Vec3::y, current.y, jump);
-        moved = true;
-    } else if (position.y < current.y) {
-        WrapBehind(&engine::Vec3::y, current.y, -jump);
-        moved = true;
-    }
+    const bool movedColumns = WrapAlong(&engine::Vec3::x, position, current, jump);
+    const bool movedRows = WrapAlong(&engine::Vec3::y, position, current, jump);
     // A tile that differs only in depth is the same place on the ground.
-    if (moved) currentFieldPos = position;
+    if (movedColumns || movedRows) currentFieldPos = position;
+}
+
+bool MapManager::WrapAlong(float engine::Vec3::*axis, engine::Vec3 position, engine::Vec3 current,
+                           float jump) {
+    if (position.*axis == current.*axis) return false;
+    WrapBehind(axis, current.*axis, position.*axis > current.*axis ? jump : -jump);
+    return true;
 }
 
 void MapManager::WrapBehind(float engine::Vec3::*axis, float edge, float step) {

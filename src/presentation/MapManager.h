@@ -32,5 +32,7 @@ protected:
 private:
     // Moves every tile lying strictly behind `edge` (behind as seen along `step`) by `step` on
     // that axis, to the front of the grid.
+    // Wraps along one axis when the hero has stepped onto another tile on it; true if it did.
+    bool WrapAlong(float engine::Vec3::*axis, engine::Vec3 position, engine::Vec3 current, float jump);
     void WrapBehind(float engine::Vec3::*axis, float edge, float step);
 };
