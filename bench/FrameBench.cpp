@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Renderer.h"
-#include "platform/Scene.h"
-#include "platform/SpriteLibrary.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/WorldRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/scene/Scene.h"
 #include "scene/GameScene.h"
 
 namespace {

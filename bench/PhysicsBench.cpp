@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-#include "platform/Behaviour.h"
-#include "platform/CircleCollider.h"
-#include "platform/RigidBody.h"
-#include "platform/Scene.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "platform/FloatingJoystick.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/UiButton.h"
-#include "platform/UiGraphic.h"
-#include "platform/UiSystem.h"
+#include "engine/input/FloatingJoystick.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 constexpr float kSecondsBetweenPresses = 0.6f;

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/FloatingJoystick.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "engine/input/FloatingJoystick.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class Scene;

@@ -1,18 +1,18 @@
 #include "app/GameLoop.h"
 
-#include <SDL.h>
-
 #include <string>
 
 #include "app/AutoplayBot.h"
 #include "app/Presentation.h"
-#include "platform/AdSdk.h"
-#include "platform/AppEvents.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SplashScreen.h"
-#include "platform/UiSystem.h"
+#include "engine/ads/AdSdk.h"
+#include "engine/app/AppEvents.h"
+#include "engine/app/EventPump.h"
+#include "engine/app/FrameClock.h"
+#include "engine/app/SplashScreen.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
@@ -47,16 +47,6 @@ void RunFrame(engine::Scene& scene, AutoplayBot* bot, float dt) {
     scene.Frame(dt);
 }
 
-// Keys the app itself answers: full screen and a screenshot of the window.
-void HandleAppKeys(const SDL_Event& event, Presentation& view, int& shots, bool& shotWanted) {
-    if (event.type != SDL_KEYDOWN || event.key.repeat) return;
-    if (event.key.keysym.sym == SDLK_F11 && view.window()) view.window()->ToggleFullscreen();
-    if (event.key.keysym.sym == SDLK_F12) {
-        view.CaptureNextFrame();
-        shotWanted = true;
-        ++shots;
-    }
-}
 }  // namespace
 
 RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bot,
@@ -64,28 +54,18 @@ RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bo
     RunFigures figures;
     ScreenshotPlan plan(settings);
     engine::UiSystem& ui = scene.System<engine::UiSystem>();
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    engine::FrameClock clock;
     double elapsed = 0;
     int shots = 0;
     while (!engine::AppEvents::QuitRequested()) {
-        bool keyShot = false;
         engine::Input::BeginFrame();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            engine::AppEvents::HandleEvent(event);
-            engine::Input::HandleEvent(event);
-            HandleAppKeys(event, view, shots, keyShot);
-            if (!engine::SplashScreen::IsFinished()) {
-                if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN)
-                    engine::SplashScreen::Skip();
-                continue;
-            }
-            ui.HandleEvent(event);
+        engine::AppKeys keys = engine::EventPump::Drain(ui);
+        if (keys.toggleFullscreen && view.window()) view.window()->ToggleFullscreen();
+        if (keys.screenshot) {
+            view.CaptureNextFrame();
+            ++shots;
         }
-        Uint64 now = SDL_GetPerformanceCounter();
-        auto dt = static_cast<float>((now - last) / ticksPerSecond);
-        last = now;
+        float dt = clock.Tick();
         elapsed += dt;
         bool lastFrame = settings.seconds > 0 && elapsed >= settings.seconds;
         RunFrame(scene, bot, dt);
@@ -93,10 +73,9 @@ RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bo
         if (planned) view.CaptureNextFrame();
         view.Draw(scene);
         if (planned) plan.Save(view);
-        if (keyShot) view.SaveScreenshot("screenshot-" + std::to_string(shots) + ".png");
+        if (keys.screenshot) view.SaveScreenshot("screenshot-" + std::to_string(shots) + ".png");
         ++figures.frames;
-        double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-        if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000));
+        clock.RestUntil(kShortestFrame);
         if (lastFrame) break;
     }
     figures.seconds = scene.clock().unscaledTime;

@@ -1,12 +1,12 @@
 #include "app/Presentation.h"
 
-#include "platform/AudioClock.h"
-#include "platform/AudioMixer.h"
-#include "platform/Camera.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SplashScreen.h"
-#include "platform/UiSystem.h"
+#include "engine/app/SplashScreen.h"
+#include "engine/audio/AudioClock.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 // The colour behind the world where no camera says otherwise.

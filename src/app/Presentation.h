@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Renderer.h"
-#include "platform/Window.h"
-#include "platform/WorldRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/render/WorldRenderer.h"
 
 namespace engine {
 class Scene;

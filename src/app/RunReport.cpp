@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SplashScreen.h"
+#include "engine/app/SplashScreen.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Scene.h"
 #include "player/Player.h"
 #include "player/PlayerManager.h"
 #include "scene/BattleReport.h"

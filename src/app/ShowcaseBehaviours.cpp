@@ -1,7 +1,7 @@
 #include "app/ShowcaseBehaviours.h"
 
-#include "platform/Input.h"
-#include "platform/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 // Faces the way it goes, and walks or stands.

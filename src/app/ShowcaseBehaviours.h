@@ -3,14 +3,14 @@
 // keys and the pad) points, animated and mirrored as it goes; chasers walk at it and push it
 // about; the music starts with the scene.
 
-#include "platform/Animator.h"
-#include "platform/AudioSource.h"
-#include "platform/Behaviour.h"
-#include "platform/FloatingJoystick.h"
-#include "platform/Ref.h"
-#include "platform/RigidBody.h"
-#include "platform/SceneObject.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/FloatingJoystick.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 class ShowcaseWalker : public engine::Cloneable<ShowcaseWalker> {
 public:

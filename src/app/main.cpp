@@ -1,8 +1,6 @@
 // The game's entry point: reads the command line, opens the window (or not), builds the scene and
 // runs it.
 
-#include <SDL.h>
-
 #include <memory>
 #include <optional>
 
@@ -12,14 +10,14 @@
 #include "app/Presentation.h"
 #include "app/RunReport.h"
 #include "app/Showcase.h"
-#include "platform/AdCard.h"
-#include "platform/AdSdk.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/SplashScreen.h"
-#include "platform/SpriteLibrary.h"
+#include "engine/ads/AdCard.h"
+#include "engine/ads/AdSdk.h"
+#include "engine/app/SplashScreen.h"
+#include "engine/input/Input.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
 #include "scene/GameScene.h"
 #include "scene/LaunchSwitches.h"
 #include "scene/SoundBank.h"

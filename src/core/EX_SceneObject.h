@@ -1,8 +1,8 @@
 #pragma once
 // Showing and hiding scene objects, as windows, buttons and effects do throughout the game.
 
-#include "platform/Behaviour.h"
-#include "platform/SceneObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
 
 class EX_SceneObject {
 public:

@@ -12,12 +12,12 @@
 
 #include "core/RunParameters.h"
 #include "core/SingletonManager.h"
-#include "platform/Camera.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/SceneObject.h"
-#include "platform/UiText.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiText.h"
 
 class Player;
 

@@ -1,8 +1,8 @@
 #include "core/GemAnimation.h"
 
-#include "platform/RectTransform.h"
-#include "platform/SceneObject.h"
-#include "platform/TweenShortcuts.h"
+#include "engine/animation/TweenShortcuts.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 
 void GemAnimation::Animation() {
     tween.Kill();

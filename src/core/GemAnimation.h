@@ -1,9 +1,9 @@
 #pragma once
 // The title's gem bobbing up and down without end, from its anchor point.
 
-#include "platform/Behaviour.h"
-#include "platform/Ease.h"
-#include "platform/Tween.h"
+#include "engine/animation/Ease.h"
+#include "engine/animation/Tween.h"
+#include "engine/scene/Behaviour.h"
 
 class GemAnimation : public engine::Cloneable<GemAnimation> {
 public:

@@ -1,7 +1,7 @@
 #include "core/HeroAnimation.h"
 
-#include "platform/SceneObject.h"
-#include "platform/TweenShortcuts.h"
+#include "engine/animation/TweenShortcuts.h"
+#include "engine/scene/SceneObject.h"
 
 void HeroAnimation::Animation() {
     engine::SceneObject& picture = sceneObject();

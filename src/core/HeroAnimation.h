@@ -1,8 +1,8 @@
 #pragma once
 // The title's hero picture shrinking from expansionScale to its normal size.
 
-#include "platform/Behaviour.h"
-#include "platform/Tween.h"
+#include "engine/animation/Tween.h"
+#include "engine/scene/Behaviour.h"
 
 class HeroAnimation : public engine::Cloneable<HeroAnimation> {
 public:

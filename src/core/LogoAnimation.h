@@ -1,9 +1,9 @@
 #pragma once
 // The title logo sliding into place: its anchored y goes from startPosY to targetPosY.
 
-#include "platform/Behaviour.h"
-#include "platform/Ease.h"
-#include "platform/Tween.h"
+#include "engine/animation/Ease.h"
+#include "engine/animation/Tween.h"
+#include "engine/scene/Behaviour.h"
 
 class LogoAnimation : public engine::Cloneable<LogoAnimation> {
 public:

@@ -13,8 +13,8 @@
 // type is neither registered nor removed and its ManagerAwake does not run, but its ManagerStart
 // still runs at its first activation. Inst reads empty once its instance has been removed.
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 
 template <class T>
 class SingletonManager : public engine::Behaviour {

@@ -2,7 +2,7 @@
 // Plays the button chime whenever its object is shown: put it on objects that appear together
 // with the title buttons.
 
-#include "platform/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 class TIttleButtonSE : public engine::Cloneable<TIttleButtonSE> {
 protected:

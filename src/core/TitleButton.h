@@ -2,10 +2,10 @@
 // The title's button group, shown `duration` seconds after the title opens (at once in debug
 // mode, or when the player skips the intro).
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/SceneObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneObject.h"
 
 class TitleButton : public engine::Cloneable<TitleButton> {
 public:

@@ -6,7 +6,7 @@
 #include "core/HeroAnimation.h"
 #include "core/LogoAnimation.h"
 #include "core/TitleButton.h"
-#include "platform/Log.h"
+#include "engine/scene/Log.h"
 #include "player/PlayerManager.h"
 #include "presentation/SoundManager.h"
 #include "results/ResultManager.h"

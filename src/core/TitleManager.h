@@ -9,8 +9,8 @@
 // the character window.
 
 #include "core/SingletonManager.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 class TitleButton;
 class GemAnimation;

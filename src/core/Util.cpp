@@ -1,6 +1,6 @@
 #include "core/Util.h"
 
-#include "platform/Random.h"
+#include "engine/scene/Random.h"
 
 bool Util::Probability(float percent) {
     float r = engine::Random::Value() * 100.0f;

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers used across the game: percent chances and the squared-distance contact test.
 
-#include "platform/Math.h"
+#include "engine/scene/Math.h"
 
 class Util {
 public:

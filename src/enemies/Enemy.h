@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "enemies/LootItem.h"
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/RigidBody.h"
-#include "platform/SceneObject.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 class Enemy : public engine::Cloneable<Enemy> {
 public:

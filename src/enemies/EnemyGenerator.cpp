@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/Random.h"
+#include "engine/scene/Random.h"
 
 const engine::SceneObject* EnemyGenerator::Template(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= templateList.size()) return nullptr;

@@ -14,8 +14,8 @@
 
 #include "core/SingletonManager.h"
 #include "enemies/Spawner.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 class EnemyGenerator : public SingletonManager<EnemyGenerator> {
 public:

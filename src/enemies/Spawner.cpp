@@ -1,8 +1,8 @@
 #include "enemies/Spawner.h"
 
 #include "core/GameManager.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
 
 void Spawner::RemapReferences(const engine::CloneMap& map) {
     map.Remap(rangeA);

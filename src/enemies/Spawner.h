@@ -11,9 +11,9 @@
 // The corners are read in world coordinates at each spawn, so an area hung on a moving object
 // spawns around that object's current place. Only their x and y count.
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 class Spawner : public engine::Cloneable<Spawner> {
 public:

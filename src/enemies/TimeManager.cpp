@@ -5,8 +5,8 @@
 #include "core/DebugManager.h"
 #include "core/Util.h"
 #include "enemies/EnemyGenerator.h"
-#include "platform/NumberFormat.h"
-#include "platform/Time.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/NumberFormat.h"
 
 namespace {
 

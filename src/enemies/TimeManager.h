@@ -14,8 +14,8 @@
 
 #include "core/SingletonManager.h"
 #include "enemies/EnemyTimer.h"
-#include "platform/Ref.h"
-#include "platform/UiText.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/UiText.h"
 
 class TimeManager : public SingletonManager<TimeManager> {
 public:

@@ -6,8 +6,8 @@
 //
 // Its collection by the hero's pick-up circle comes with the pickups.
 
+#include "engine/scene/Behaviour.h"
 #include "pickups/PowerUp.h"
-#include "platform/Behaviour.h"
 
 class PowerUpGem : public engine::Cloneable<PowerUpGem> {
 public:

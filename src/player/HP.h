@@ -6,9 +6,9 @@
 //   hp.ReduceHP(12);       // may go below 0; the gauge then shows empty
 //   hp.IncreaseHP(30);     // healing, never past maxHP
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/UiImage.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/UiImage.h"
 
 class HP : public engine::Cloneable<HP> {
 public:

@@ -11,16 +11,16 @@
 
 #include <cstdint>
 
-#include "platform/Animator.h"
-#include "platform/Behaviour.h"
-#include "platform/CapsuleCollider.h"
-#include "platform/CircleCollider.h"
-#include "platform/FloatingJoystick.h"
-#include "platform/Ref.h"
-#include "platform/RigidBody.h"
-#include "platform/Routine.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/UiEvent.h"
+#include "engine/input/FloatingJoystick.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/UiEvent.h"
 #include "player/HP.h"
 
 class Player : public engine::Cloneable<Player> {

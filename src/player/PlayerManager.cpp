@@ -1,7 +1,7 @@
 #include "player/PlayerManager.h"
 
 #include "core/EX_SceneObject.h"
-#include "platform/TweenShortcuts.h"
+#include "engine/animation/TweenShortcuts.h"
 #include "player/BattlePriest.h"
 #include "player/Shaman.h"
 #include "presentation/SoundManager.h"

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "core/SingletonManager.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Ease.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
-#include "platform/Tween.h"
-#include "platform/UiImage.h"
+#include "engine/animation/Ease.h"
+#include "engine/animation/Tween.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiImage.h"
 #include "player/CharacterName.h"
 #include "player/IAttack.h"
 

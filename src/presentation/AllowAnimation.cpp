@@ -1,6 +1,6 @@
 #include "presentation/AllowAnimation.h"
 
-#include "platform/TweenShortcuts.h"
+#include "engine/animation/TweenShortcuts.h"
 
 void AllowAnimation::Animation() {
     tween.Kill();

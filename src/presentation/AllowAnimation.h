@@ -2,9 +2,9 @@
 // Swings its object sideways and back without end, restarting from wherever it stands each time
 // the object is shown (a menu arrow beckoning). The swing runs on while the object is hidden.
 
-#include "platform/Behaviour.h"
-#include "platform/Ease.h"
-#include "platform/Tween.h"
+#include "engine/animation/Ease.h"
+#include "engine/animation/Tween.h"
+#include "engine/scene/Behaviour.h"
 
 class AllowAnimation : public engine::Cloneable<AllowAnimation> {
 public:

@@ -2,10 +2,10 @@
 // Chooses once, when the title first shows, whether its canvas scales with the screen's width
 // (any screen narrower than 16:9 wide, which every portrait phone is) or with its height.
 
-#include "platform/Behaviour.h"
-#include "platform/Canvas.h"
-#include "platform/RectTransform.h"
-#include "platform/Ref.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 class AspectKeeper : public engine::Cloneable<AspectKeeper> {
 public:

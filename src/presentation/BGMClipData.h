@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "presentation/BGMClip.h"
 
 struct BGMClipData {

@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
-#include "platform/Ease.h"
-#include "platform/Scene.h"
-#include "platform/Tween.h"
-#include "platform/TweenShortcuts.h"
+#include "engine/animation/Ease.h"
+#include "engine/animation/Tween.h"
+#include "engine/animation/TweenShortcuts.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/SceneObject.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneObject.h"
 
 class DamageText : public engine::Cloneable<DamageText> {
 public:

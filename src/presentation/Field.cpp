@@ -1,8 +1,8 @@
 #include "presentation/Field.h"
 
-#include "platform/Collider.h"
-#include "platform/RigidBody.h"
-#include "platform/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
 #include "presentation/MapManager.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // tells the MapManager, which moves the grid along; at each run start it goes back to where it
 // stood when the scene began.
 
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Math.h"
 
 class Field : public engine::Cloneable<Field> {
 public:

@@ -1,6 +1,6 @@
 #include "presentation/MapBlock.h"
 
-#include "platform/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 void MapBlock::Start() {
     engine::Vec3 p = sceneObject().position();

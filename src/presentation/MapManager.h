@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/SingletonManager.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 class MapManager : public SingletonManager<MapManager> {
 public:

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "presentation/SEClip.h"
 
 struct SEClipData {

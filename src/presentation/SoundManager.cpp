@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Random.h"
 
 namespace {
 // Made once, so that logging a missing sound builds no string during play.

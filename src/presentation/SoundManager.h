@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/SingletonManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Ref.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Ref.h"
 #include "presentation/BGMClip.h"
 #include "presentation/BGMClipData.h"
 #include "presentation/SEClip.h"

@@ -1,6 +1,6 @@
 #include "presentation/VerticalAnimation.h"
 
-#include "platform/TweenShortcuts.h"
+#include "engine/animation/TweenShortcuts.h"
 
 void VerticalAnimation::Animation() {
     tween.Kill();

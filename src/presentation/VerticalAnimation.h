@@ -2,9 +2,9 @@
 // Bobs its object up and down without end, restarting from wherever it stands each time the
 // object is shown. The bob runs on while the object is hidden.
 
-#include "platform/Behaviour.h"
-#include "platform/Ease.h"
-#include "platform/Tween.h"
+#include "engine/animation/Ease.h"
+#include "engine/animation/Tween.h"
+#include "engine/scene/Behaviour.h"
 
 class VerticalAnimation : public engine::Cloneable<VerticalAnimation> {
 public:

@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "enemies/TimeManager.h"
-#include "platform/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "results/ResultManager.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/TitleManager.h"
-#include "platform/Scene.h"
-#include "platform/SpriteLibrary.h"
-#include "platform/UiButton.h"
-#include "platform/UiImage.h"
-#include "platform/UiText.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "player/CharacterName.h"
 #include "player/CharacterSelectButton.h"
 #include "player/PlayerManager.h"

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/BoxCollider.h"
-#include "platform/Scene.h"
-#include "platform/SpriteLibrary.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "presentation/Field.h"
 #include "presentation/MapBlock.h"
 #include "presentation/MapManager.h"

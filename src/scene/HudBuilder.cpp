@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "platform/Canvas.h"
-#include "platform/Scene.h"
-#include "platform/SpriteLibrary.h"
-#include "platform/UiButton.h"
-#include "platform/UiImage.h"
-#include "platform/UiText.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "presentation/VerticalAnimation.h"
 #include "scene/SceneJson.h"
 #include "scene/UiBuilder.h"

@@ -14,9 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Ease.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
+#include "engine/animation/Ease.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Math.h"
 
 namespace SceneJson {
 

@@ -12,12 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/AssetText.h"
-#include "platform/AudioClip.h"
-#include "platform/Log.h"
-#include "platform/MusicSequencer.h"
-#include "platform/SoundSynth.h"
-#include "platform/WavFile.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/MusicSequencer.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/audio/WavFile.h"
+#include "engine/scene/AssetText.h"
+#include "engine/scene/Log.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/AudioSource.h"
-#include "platform/Scene.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scene.h"
 #include "presentation/SoundManager.h"
 #include "scene/SceneJson.h"
 #include "scene/SoundBank.h"

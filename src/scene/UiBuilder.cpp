@@ -1,14 +1,14 @@
 #include "scene/UiBuilder.h"
 
-#include "platform/Canvas.h"
-#include "platform/FloatingJoystick.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteLibrary.h"
-#include "platform/UiButton.h"
-#include "platform/UiImage.h"
-#include "platform/UiText.h"
+#include "engine/input/FloatingJoystick.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "scene/SceneJson.h"
 
 namespace {

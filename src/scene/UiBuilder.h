@@ -15,12 +15,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/Canvas.h"
-#include "platform/FloatingJoystick.h"
-#include "platform/Math.h"
-#include "platform/UiButton.h"
-#include "platform/UiImage.h"
-#include "platform/UiText.h"
+#include "engine/input/FloatingJoystick.h"
+#include "engine/scene/Math.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 
 namespace engine {
 class Scene;

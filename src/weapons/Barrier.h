@@ -1,7 +1,7 @@
 #pragma once
 // The shaman's shield: charges around the hero, each of which absorbs one hit.
 
-#include "platform/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 class Barrier : public engine::Cloneable<Barrier> {
 public:

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/SingletonManager.h"
-#include "platform/Ref.h"
+#include "engine/scene/Ref.h"
 #include "weapons/Barrier.h"
 
 class ProjectilesManager : public SingletonManager<ProjectilesManager> {

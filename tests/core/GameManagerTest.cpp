@@ -9,7 +9,7 @@
 #include "core/CoreTestScene.h"
 #include "enemies/ObjectName.h"
 #include "enemies/Spawner.h"
-#include "platform/SplashScreen.h"
+#include "engine/app/SplashScreen.h"
 
 namespace {
 

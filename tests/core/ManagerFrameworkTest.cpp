@@ -5,8 +5,8 @@
 #include "core/EX_SceneObject.h"
 #include "core/SingletonManager.h"
 #include "core/Util.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreTestScene.h"
-#include "platform/Log.h"
+#include "engine/scene/Log.h"
 
 namespace {
 

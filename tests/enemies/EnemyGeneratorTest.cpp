@@ -12,8 +12,8 @@
 #include "enemies/EnemyGenerator.h"
 #include "enemies/ObjectName.h"
 #include "enemies/Spawner.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 

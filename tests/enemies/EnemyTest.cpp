@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "enemies/EnemyTestScene.h"
-#include "platform/Random.h"
+#include "engine/scene/Random.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "enemies/ObjectName.h"
 #include "enemies/Spawner.h"
 #include "enemies/TimeManager.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/UiText.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiText.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "platform/Scene.h"
-#include "platform/UiImage.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiImage.h"
 #include "player/HP.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Scene.h"
-#include "platform/UiImage.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiImage.h"
 #include "player/BattlePriest.h"
 #include "player/CharacterName.h"
 #include "player/PlayerManager.h"

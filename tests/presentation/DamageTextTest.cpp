@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "presentation/DamageText.h"
 
 namespace {

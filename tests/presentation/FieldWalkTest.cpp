@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/CapsuleCollider.h"
-#include "platform/RigidBody.h"
-#include "platform/Scene.h"
-#include "platform/SpriteLibrary.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Scene.h"
 #include "presentation/MapManager.h"
 #include "scene/FieldBuilder.h"
 #include "scene/SceneJson.h"

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/BoxCollider.h"
-#include "platform/CapsuleCollider.h"
-#include "platform/CircleCollider.h"
-#include "platform/RigidBody.h"
-#include "platform/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Scene.h"
 #include "presentation/Field.h"
 #include "presentation/MapBlock.h"
 #include "presentation/MapManager.h"

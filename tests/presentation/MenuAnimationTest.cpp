@@ -2,10 +2,10 @@
 // canvas choosing how it scales.
 #include <gtest/gtest.h>
 
-#include "platform/Canvas.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/UiSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "presentation/AllowAnimation.h"
 #include "presentation/AspectKeeper.h"
 #include "presentation/ResultHero.h"

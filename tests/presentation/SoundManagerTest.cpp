@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioMixer.h"
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
 #include "presentation/SoundManager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Scene.h"
+#include "engine/scene/Scene.h"
 #include "results/ResultManager.h"
 
 namespace {

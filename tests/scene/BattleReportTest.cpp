@@ -4,7 +4,7 @@
 #include "core/DebugManager.h"
 #include "core/GameManager.h"
 #include "enemies/TimeManager.h"
-#include "platform/Scene.h"
+#include "engine/scene/Scene.h"
 #include "results/ResultManager.h"
 #include "scene/BattleReport.h"
 #include "scene/LaunchSwitches.h"

@@ -3,9 +3,9 @@
 
 #include "core/GameManager.h"
 #include "core/TitleManager.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/UiSystem.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiSystem.h"
 #include "player/Player.h"
 #include "scene/GameScene.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "engine/scene/Log.h"
 #include "scene/SoundBank.h"
 
 namespace {

@@ -1,0 +1,23 @@
+#pragma once
+// The window system's events of one frame, handed out where they belong: the app events (quit,
+// focus, background), the input axes, and the UI's pointer routing once the splash card is over
+// (a press during the splash skips it instead). Keys that the app itself answers are reported.
+//
+//   engine::AppKeys keys = engine::EventPump::Drain(ui);
+//   if (keys.toggleFullscreen) window.ToggleFullscreen();
+
+namespace engine {
+
+class UiSystem;
+
+struct AppKeys {
+    bool toggleFullscreen = false;  // F11
+    bool screenshot = false;        // F12
+};
+
+class EventPump {
+public:
+    static AppKeys Drain(UiSystem& ui);
+};
+
+}  // namespace engine

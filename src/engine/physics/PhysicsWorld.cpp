@@ -1,0 +1,513 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderPlacement.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+// Box2D is tuned for moving bodies of 0.1 to 10 meters: its contact slop, its cap on how far one
+// step pushes overlapping bodies apart and its farthest move per step are fixed lengths. The game's
+// world has 2 art pixels per unit (the hero is about 12 units tall), so the simulation runs at an
+// eighth of it: one simulated meter is 8 world units, 16 art pixels. A power of two: exact.
+constexpr float kMetersPerUnit = 0.125f;
+constexpr float kUnitsPerMeter = 1 / kMetersPerUnit;
+
+b2Vec2 ToMeters(Vec2 units) {
+    return {units.x * kMetersPerUnit, units.y * kMetersPerUnit};
+}
+
+Vec2 ToUnits(b2Vec2 meters) {
+    return {meters.x * kUnitsPerMeter, meters.y * kUnitsPerMeter};
+}
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+using Id = std::uint64_t;
+using Hook = void (Behaviour::*)(Collider&);
+
+b2BodyType ToBox2d(BodyType type) {
+    switch (type) {
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+struct Pose {
+    Vec3 position;
+    float rotation = 0;
+    friend bool operator==(const Pose&, const Pose&) = default;
+};
+
+// Equal to no transform, so that the first look places a new body.
+const Pose kUnplaced{Vec3{}, std::numeric_limits<float>::quiet_NaN()};
+
+Pose PoseOf(const SceneObject& object) {
+    return {object.position(), object.rotation()};
+}
+
+// Moves a body to its object's transform when code has moved the object since the last look.
+void FollowObject(b2Body& body, const SceneObject& object, Pose& known) {
+    Pose now = PoseOf(object);
+    if (now == known) return;
+    known = now;
+    body.SetTransform(ToMeters(now.position.xy()), now.rotation * kDegToRad);
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    struct BodyState {
+        explicit BodyState(RigidBody& rb) : component(&rb) {}
+        RigidBody* component;
+        b2Body* body = nullptr;
+        Pose known;  // the object's transform as the body last saw it
+    };
+    struct ColliderState {
+        explicit ColliderState(Collider& c) : component(&c) {}
+        Collider* component;
+        b2Body* body = nullptr;       // carries the fixtures
+        b2Body* ownStatic = nullptr;  // the collider's own body when it has no rigid body
+        Pose known;                   // for the own static body
+        std::vector<b2Fixture*> fixtures;
+        ColliderPlacement placed;
+        bool built = false;
+    };
+    using Key = std::pair<Id, Id>;  // lower id first
+    struct Pair {
+        Collider* a;
+        Collider* b;
+        bool trigger;
+        bool toldA = false;  // Enter has gone to this side, so Exit must follow
+        bool toldB = false;
+    };
+    struct Entry {
+        Key key;
+        Pair pair;
+    };
+    // A pair that touches after a step; a trigger pair when `trigger`.
+    struct Touch {
+        Key key;
+        bool trigger;
+        friend auto operator<=>(const Touch&, const Touch&) = default;
+    };
+
+    b2World world{b2Vec2(0, 0)};
+    Id nextId = 1;
+    std::map<Id, BodyState> bodies;  // by id: registration order, so runs repeat exactly
+    std::unordered_map<const RigidBody*, Id> bodyIds;
+    std::map<Id, ColliderState> colliders;
+    std::unordered_map<const Collider*, Id> colliderIds;
+    // The pairs in contact, sorted by key: hooks go out in key order, so runs repeat exactly.
+    std::vector<Entry> pairs;
+    // Kept from step to step so that a step in a steady crowd allocates nothing.
+    std::vector<Touch> touching;
+    std::vector<Entry> nextPairs;
+    std::vector<Pair> ended;
+    std::vector<Key> entered, stayed;
+    // Counts the times hooks have ended pairs: while it stands still, a pair found live still is.
+    std::uint64_t endings = 0;
+
+    Impl() { world.SetAllowSleeping(false); }
+
+    BodyState* FindBody(const RigidBody* component) {
+        auto it = component ? bodyIds.find(component) : bodyIds.end();
+        return it == bodyIds.end() ? nullptr : &bodies.at(it->second);
+    }
+
+    // --- Bodies ---
+
+    void ApplySettings(BodyState& state) {
+        const RigidBody& rb = *state.component;
+        b2Body& body = *state.body;
+        if (body.GetType() != ToBox2d(rb.type())) body.SetType(ToBox2d(rb.type()));
+        body.SetLinearDamping(rb.linearDamping());
+        body.SetFixedRotation(rb.freezeRotation());
+        body.SetLinearVelocity(ToMeters(rb.velocity()));
+        ApplyMass(state);
+    }
+
+    // Fixtures give the body its shape's inertia; the mass is the component's.
+    void ApplyMass(BodyState& state) {
+        b2Body& body = *state.body;
+        if (body.GetType() != b2_dynamicBody) return;
+        body.ResetMassData();
+        b2MassData mass;
+        body.GetMassData(&mass);
+        float wanted = std::max(state.component->mass(), 1e-4f);
+        mass.I = mass.mass > 0 ? mass.I * wanted / mass.mass : 0;
+        mass.mass = wanted;
+        body.SetMassData(&mass);
+    }
+
+    void SyncBody(BodyState& state) {
+        const SceneObject& object = state.component->sceneObject();
+        if (!state.body) {
+            b2BodyDef def;
+            def.type = ToBox2d(state.component->type());
+            state.body = world.CreateBody(&def);
+            state.known = kUnplaced;
+            ApplySettings(state);
+        }
+        FollowObject(*state.body, object, state.known);
+    }
+
+    void WriteBack(BodyState& state) {
+        if (state.body->GetType() == b2_staticBody) return;
+        RigidBody& rb = *state.component;
+        SceneObject& object = rb.sceneObject();
+        const Vec2 p = ToUnits(state.body->GetPosition());
+        object.SetPosition({p.x, p.y, object.position().z});
+        if (!rb.freezeRotation()) object.SetRotation(state.body->GetAngle() / kDegToRad);
+        rb.velocity_ = ToUnits(state.body->GetLinearVelocity());
+        state.known = PoseOf(object);
+    }
+
+    // --- Colliders ---
+
+    void DropFixtures(ColliderState& state) {
+        if (state.body) {
+            for (b2Fixture* f : state.fixtures)
+                state.body->DestroyFixture(f);
+        }
+        state.fixtures.clear();
+        state.body = nullptr;
+        state.built = false;
+    }
+
+    void DropOwnStatic(ColliderState& state) {
+        if (!state.ownStatic) return;
+        if (state.body == state.ownStatic) DropFixtures(state);
+        world.DestroyBody(state.ownStatic);
+        state.ownStatic = nullptr;
+    }
+
+    void Build(Id id, ColliderState& state, b2Body& body) {
+        state.body = &body;
+        state.built = true;
+        for (const PlacedShape& placed : state.placed.shapes) {
+            const Collider::Shape& s = placed.shape;
+            b2CircleShape circle;
+            b2PolygonShape box;
+            b2FixtureDef def;
+            if (s.kind == Collider::Shape::Kind::Circle) {
+                circle.m_p = ToMeters(s.center);
+                circle.m_radius = s.radius * kMetersPerUnit;
+                def.shape = &circle;
+            } else {
+                box.SetAsBox(s.size.x / 2 * kMetersPerUnit, s.size.y / 2 * kMetersPerUnit, ToMeters(s.center),
+                             placed.angle * kDegToRad);
+                def.shape = &box;
+            }
+            def.density = 1;
+            def.friction = 0;
+            def.isSensor = state.placed.trigger;
+            // Triggers make no simulation contacts: their overlaps are tested after each step.
+            if (def.isSensor) def.filter.maskBits = 0;
+            def.userData.pointer = static_cast<std::uintptr_t>(id);
+            state.fixtures.push_back(body.CreateFixture(&def));
+        }
+    }
+
+    void SyncCollider(Id id, ColliderState& state, std::vector<BodyState*>& reweigh) {
+        RigidBody* owner = state.component->attachedRigidbody();
+        BodyState* ownerState = FindBody(owner);
+        if (owner && !ownerState) return;  // its body is being enabled right now: next step
+        ColliderPlacement placement = Place(*state.component, owner);
+        if (!state.built || !(placement == state.placed)) {
+            BodyState* previous = FindBody(state.placed.body);
+            DropFixtures(state);
+            if (previous && previous->body) reweigh.push_back(previous);
+            state.placed = std::move(placement);
+            if (ownerState) {
+                DropOwnStatic(state);
+                Build(id, state, *ownerState->body);
+                reweigh.push_back(ownerState);
+            } else {
+                if (!state.ownStatic) {
+                    b2BodyDef def;
+                    state.ownStatic = world.CreateBody(&def);
+                    state.known = kUnplaced;
+                }
+                Build(id, state, *state.ownStatic);
+            }
+        }
+        if (state.ownStatic) FollowObject(*state.ownStatic, state.component->sceneObject(), state.known);
+    }
+
+    void SyncAll() {
+        for (auto& [id, state] : bodies)
+            SyncBody(state);
+        std::vector<BodyState*> reweigh;
+        for (auto& [id, state] : colliders)
+            SyncCollider(id, state, reweigh);
+        for (BodyState* state : reweigh)
+            ApplyMass(*state);
+    }
+
+    // --- Contacts ---
+
+    ColliderState* ColliderOf(b2Fixture* fixture) {
+        auto it = colliders.find(static_cast<Id>(fixture->GetUserData().pointer));
+        return it == colliders.end() ? nullptr : &it->second;
+    }
+
+    static Key KeyOf(Id x, Id y) { return x < y ? Key{x, y} : Key{y, x}; }
+
+    // Every pair touching after this step, sorted, each once: solid ones from the simulation,
+    // triggers tested here.
+    void FindTouching() {
+        touching.clear();
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            if (!c->IsTouching()) continue;
+            Id a = c->GetFixtureA()->GetUserData().pointer, b = c->GetFixtureB()->GetUserData().pointer;
+            touching.push_back({KeyOf(a, b), false});
+        }
+        for (auto& [id, state] : colliders) {
+            if (!state.placed.trigger) continue;
+            for (b2Fixture* f : state.fixtures)
+                FindOverlaps(id, state, *f);
+        }
+        // A pair found many times (several parts, or two triggers finding each other) counts once;
+        // a solid contact sorts first and wins.
+        std::sort(touching.begin(), touching.end());
+        touching.erase(std::unique(touching.begin(), touching.end(),
+                                   [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+                       touching.end());
+    }
+
+    void FindOverlaps(Id id, const ColliderState& state, b2Fixture& fixture) {
+        struct Query : b2QueryCallback {
+            Impl* impl;
+            Id id;
+            const ColliderState* self;
+            b2Fixture* fixture;
+            bool ReportFixture(b2Fixture* other) override {
+                ColliderState* them = impl->ColliderOf(other);
+                if (!them || them == self || other->GetBody() == fixture->GetBody()) return true;
+                if (!self->placed.body && !them->placed.body) return true;  // two static shapes
+                if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0,
+                                  fixture->GetBody()->GetTransform(), other->GetBody()->GetTransform()))
+                    impl->touching.push_back(
+                        {KeyOf(id, static_cast<Id>(other->GetUserData().pointer)), true});
+                return true;
+            }
+        } query;
+        query.impl = this;
+        query.id = id;
+        query.self = &state;
+        query.fixture = &fixture;
+        world.QueryAABB(&query, fixture.GetAABB(0));
+    }
+
+    Pair* FindPair(const Key& key) {
+        auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                                   [](const Entry& entry, const Key& k) { return entry.key < k; });
+        return it != pairs.end() && it->key == key ? &it->pair : nullptr;
+    }
+
+    bool Live(const Key& key, bool trigger) {
+        const Pair* pair = FindPair(key);
+        return pair && pair->trigger == trigger;
+    }
+
+    // Tells the behaviours of `self`'s object, and of its body's object, about `other`.
+    void Tell(Collider& self, Collider& other, Hook hook, const Key* mustLive, bool trigger) {
+        SceneObject* receivers[2] = {&self.sceneObject(), nullptr};
+        if (RigidBody* body = self.attachedRigidbody(); body && &body->sceneObject() != receivers[0])
+            receivers[1] = &body->sceneObject();
+        std::uint64_t liveAt = endings - 1;  // not looked up yet
+        for (SceneObject* object : receivers) {
+            if (!object) continue;
+            for (std::size_t i = 0; i < object->components().size(); ++i) {
+                if (mustLive && liveAt != endings) {
+                    if (!Live(*mustLive, trigger)) return;
+                    liveAt = endings;
+                }
+                Behaviour* behaviour = object->components()[i]->asBehaviour();
+                if (behaviour && behaviour->isActiveAndEnabled()) (behaviour->*hook)(other);
+            }
+        }
+    }
+
+    static Hook EnterHook(bool trigger) {
+        return trigger ? &Behaviour::OnTriggerEnter : &Behaviour::OnCollisionEnter;
+    }
+    static Hook StayHook(bool trigger) {
+        return trigger ? &Behaviour::OnTriggerStay : &Behaviour::OnCollisionStay;
+    }
+    static Hook ExitHook(bool trigger) {
+        return trigger ? &Behaviour::OnTriggerExit : &Behaviour::OnCollisionExit;
+    }
+
+    void TellExit(const Pair& pair) {
+        if (pair.toldA) Tell(*pair.a, *pair.b, ExitHook(pair.trigger), nullptr, pair.trigger);
+        if (pair.toldB) Tell(*pair.b, *pair.a, ExitHook(pair.trigger), nullptr, pair.trigger);
+    }
+
+    // Hooks may end pairs, which moves the others: each side looks its pair up anew.
+    void TellEnter(const Key& key) {
+        Pair* pair = FindPair(key);
+        if (!pair) return;
+        bool trigger = pair->trigger;
+        Collider& a = *pair->a;
+        Collider& b = *pair->b;
+        pair->toldA = true;
+        Tell(a, b, EnterHook(trigger), &key, trigger);
+        pair = FindPair(key);
+        if (!pair || pair->trigger != trigger) return;
+        pair->toldB = true;
+        Tell(b, a, EnterHook(trigger), &key, trigger);
+    }
+
+    void TellStay(const Key& key) {
+        const Pair* pair = FindPair(key);
+        if (!pair) return;
+        bool trigger = pair->trigger;
+        Collider& a = *pair->a;
+        Collider& b = *pair->b;
+        Tell(a, b, StayHook(trigger), &key, trigger);
+        Tell(b, a, StayHook(trigger), &key, trigger);
+    }
+
+    // Merges the pairs of the last step with those touching now, both in key order: a pair that
+    // still touches the same way stays, the others end, and new touches enter.
+    void ReportContacts() {
+        FindTouching();
+        ended.clear();
+        entered.clear();
+        stayed.clear();
+        nextPairs.clear();
+        auto now = touching.begin();
+        for (const Entry& entry : pairs) {
+            for (; now != touching.end() && now->key < entry.key; ++now)
+                Enter(*now);
+            if (now != touching.end() && now->key == entry.key && now->trigger == entry.pair.trigger) {
+                nextPairs.push_back(entry);
+                stayed.push_back(entry.key);
+                ++now;
+            } else {
+                ended.push_back(entry.pair);
+            }
+        }
+        for (; now != touching.end(); ++now)
+            Enter(*now);
+        pairs.swap(nextPairs);
+        for (const Pair& pair : ended)
+            TellExit(pair);
+        for (const Key& key : entered)
+            TellEnter(key);
+        for (const Key& key : stayed)
+            TellStay(key);
+    }
+
+    void Enter(const Touch& touch) {
+        nextPairs.push_back({touch.key, Pair{.a = colliders.at(touch.key.first).component,
+                                             .b = colliders.at(touch.key.second).component,
+                                             .trigger = touch.trigger}});
+        entered.push_back(touch.key);
+    }
+
+    // Ends every contact of a collider that is leaving the world, at once.
+    void EndContactsOf(Id id) {
+        auto involves = [id](const Entry& entry) { return entry.key.first == id || entry.key.second == id; };
+        auto first = std::find_if(pairs.begin(), pairs.end(), involves);
+        if (first == pairs.end()) return;
+        std::vector<Pair> ending;  // its exit hooks may end more pairs
+        auto kept = first;
+        for (auto it = first; it != pairs.end(); ++it) {
+            if (involves(*it))
+                ending.push_back(it->pair);
+            else
+                *kept++ = *it;
+        }
+        pairs.erase(kept, pairs.end());
+        ++endings;
+        for (const Pair& pair : ending)
+            TellExit(pair);
+    }
+};
+
+PhysicsWorld::PhysicsWorld(Scene&) : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::FixedStep(float dt) {
+    impl_->SyncAll();
+    impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+    for (auto& [id, state] : impl_->bodies)
+        impl_->WriteBack(state);
+    impl_->ReportContacts();
+}
+
+void PhysicsWorld::Add(RigidBody& body) {
+    if (impl_->bodyIds.contains(&body)) return;
+    Id id = impl_->nextId++;
+    impl_->bodyIds[&body] = id;
+    impl_->bodies.emplace(id, Impl::BodyState(body));
+}
+
+void PhysicsWorld::Remove(RigidBody& body) {
+    auto it = impl_->bodyIds.find(&body);
+    if (it == impl_->bodyIds.end()) return;
+    Impl::BodyState& state = impl_->bodies.at(it->second);
+    if (state.body) {
+        // Its colliders lose their fixtures with it; the next step places them anew.
+        for (auto& [id, collider] : impl_->colliders) {
+            if (collider.body == state.body) {
+                collider.fixtures.clear();
+                collider.body = nullptr;
+                collider.built = false;
+            }
+        }
+        impl_->world.DestroyBody(state.body);
+    }
+    impl_->bodies.erase(it->second);
+    impl_->bodyIds.erase(it);
+}
+
+void PhysicsWorld::Apply(RigidBody& body) {
+    Impl::BodyState* state = impl_->FindBody(&body);
+    if (state && state->body) impl_->ApplySettings(*state);
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (impl_->colliderIds.contains(&collider)) return;
+    Id id = impl_->nextId++;
+    impl_->colliderIds[&collider] = id;
+    impl_->colliders.emplace(id, Impl::ColliderState(collider));
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    auto it = impl_->colliderIds.find(&collider);
+    if (it == impl_->colliderIds.end()) return;
+    Id id = it->second;
+    Impl::ColliderState& state = impl_->colliders.at(id);
+    impl_->DropFixtures(state);
+    impl_->DropOwnStatic(state);
+    impl_->colliders.erase(id);
+    impl_->colliderIds.erase(it);
+    impl_->EndContactsOf(id);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// The 2D physics of a scene: a scene system that steps the rigid bodies and reports contacts.
+// It comes to life with the first rigid body or collider that is enabled; game code does not call
+// it. Zero gravity, no sleeping, one step per fixed step of the frame (see Scene::Frame):
+//
+//   1. transforms to bodies: an object moved by code since the last step is teleported there
+//   2. the simulation step
+//   3. bodies to transforms: dynamic and kinematic bodies write back position (and rotation, if
+//      not frozen) and velocity
+//   4. contact hooks, from the pair list kept here, never from inside the simulation
+//
+// Which pairs report:
+//   - trigger hooks when either collider is a trigger and at least one of the two has a rigid
+//     body (of any type): the shapes overlap, nothing is pushed;
+//   - collision hooks when both are solid and touching, which needs a dynamic body on at least
+//     one side; dynamic bodies push each other, kinematic ones push without being pushed;
+//   - colliders on the same body never report against each other.
+// Enter comes on the step a pair starts to touch, Stay on every later step while it touches, Exit
+// on the step it stops, or at once when either collider is disabled or its object is deactivated
+// or removed. A pair reports once however many parts its colliders have.
+//
+// Who is told: every active, enabled behaviour on the collider's object and, when the collider
+// belongs to a parent's body, on that body's object; each side gets the other side's collider.
+// Hooks may remove, deactivate or disable anything: a pair that has ended gets no later hook.
+// Templates never have bodies; a clone gets its own when it becomes active.
+
+#include <memory>
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class Collider;
+class RigidBody;
+
+class PhysicsWorld : public SceneSystem {
+public:
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void FixedStep(float dt) override;
+
+private:
+    friend class RigidBody;
+    friend class Collider;
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+    void Apply(RigidBody& body);  // settings changed by code
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+// Components hang on scene objects: the engine's own (sprite renderer, rigid body, colliders,
+// animator, audio source, UI widgets) and the game's behaviours (see Behaviour.h).
+//
+// Lifecycle hooks, all optional, in the order they run:
+//   Awake      once, when the component first comes to life in an active hierarchy
+//   OnEnable   every time it becomes active and enabled
+//   Start      once, at the Start step of the frame after its first activation
+//   Update     every frame while active and enabled
+//   OnDisable  every time it stops being active and enabled (also before removal)
+//   OnDestroy  once, when its object is removed
+//
+// A component type must be copyable, since templates are cloned. Derive through Cloneable:
+//
+//   class Spinner : public engine::Cloneable<Spinner> {   // a Behaviour by default
+//       void Update() override { ... }
+//   };
+//
+// References to other objects or components in the same template tree are Ref<T> fields; list
+// them in RemapReferences so a clone points at its own copies:
+//
+//   void RemapReferences(const engine::CloneMap& map) override { map.Remap(anchor); }
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class SceneObject;
+class Scene;
+
+// Maps the objects of a template tree to their clones while a clone is made.
+class CloneMap {
+public:
+    SceneObject* Map(SceneObject* source) const;
+    Component* Map(Component* source) const;
+
+    template <class T>
+    void Remap(Ref<T>& ref) const {
+        T* target = ref.unsafeTarget();
+        if (!target) return;
+        if constexpr (std::is_base_of_v<SceneObject, T>) {
+            if (SceneObject* mapped = Map(static_cast<SceneObject*>(target)))
+                ref.Reset(static_cast<T*>(mapped));
+        } else {
+            if (Component* mapped = Map(static_cast<Component*>(target))) ref.Reset(dynamic_cast<T*>(mapped));
+        }
+    }
+
+    void Add(SceneObject* source, SceneObject* clone) { objects_[source] = clone; }
+
+private:
+    std::unordered_map<SceneObject*, SceneObject*> objects_;
+};
+
+class Behaviour;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& sceneObject() const { return *owner_; }
+    Scene& scene() const;
+
+    // Enabled and on an object that is active in its hierarchy.
+    bool isActiveAndEnabled() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    virtual void RemapReferences(const CloneMap&) {}
+
+    // This component as a behaviour, or null: a cheap test for the contact and routine paths,
+    // which ask it of every component they pass.
+    virtual Behaviour* asBehaviour() { return nullptr; }
+
+protected:
+    Component() = default;
+    Component(const Component& other) : enabled_(other.enabled_) {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awakened_ = false;
+    bool enabledHooked_ = false;  // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+};
+
+// Implements Clone for a concrete component type by copying it.
+template <class Derived, class Base>
+class CloneableAs : public Base {
+public:
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+float CanvasScaler::ScaleFactor(Vec2 viewportSize) const {
+    if (viewportSize.x <= 0 || viewportSize.y <= 0 || referenceResolution.x <= 0 ||
+        referenceResolution.y <= 0)
+        return 1;
+    float byWidth = std::log2(viewportSize.x / referenceResolution.x);
+    float byHeight = std::log2(viewportSize.y / referenceResolution.y);
+    return std::exp2(Lerp(byWidth, byHeight, std::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
+}
+
+RectF Canvas::viewport() const {
+    if (const UiSystem* ui = scene().FindSystem<UiSystem>()) return ui->viewport();
+    return {0, 0, scaler.referenceResolution.x, scaler.referenceResolution.y};
+}
+
+float Canvas::scaleFactor() const {
+    RectF v = viewport();
+    return scaler.ScaleFactor({v.w, v.h});
+}
+
+Vec2 Canvas::size() const {
+    RectF v = viewport();
+    float scale = scaler.ScaleFactor({v.w, v.h});
+    return {v.w / scale, v.h / scale};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screenPx) const {
+    RectF v = viewport();
+    float scale = scaler.ScaleFactor({v.w, v.h});
+    return {(screenPx.x - (v.x + v.w / 2)) / scale, ((v.y + v.h / 2) - screenPx.y) / scale};
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const {
+    RectF v = viewport();
+    float scale = scaler.ScaleFactor({v.w, v.h});
+    return {v.x + v.w / 2 + canvasPoint.x * scale, v.y + v.h / 2 - canvasPoint.y * scale};
+}
+
+Vec2 Canvas::WorldToCanvas(const Camera& camera, Vec3 world) const {
+    return ScreenToCanvas(camera.WorldToScreenPoint(world).xy());
+}
+
+}  // namespace engine

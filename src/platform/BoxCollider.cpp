@@ -1,9 +1,0 @@
-#include "platform/BoxCollider.h"
-
-namespace engine {
-
-void BoxCollider::AppendShapes(std::vector<Shape>& out) const {
-    out.push_back({Shape::Kind::Box, offset, 0, size});
-}
-
-}  // namespace engine
