@@ -72,8 +72,9 @@ std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures
     // What the save holds at exit: the purse and every talent level, by character.
     if (GameManager::Inst && PowerUpManager::Inst) {
         const PowerUpManager& shop = *PowerUpManager::Inst;
-        report["save"] = {{"coin", GameManager::Inst->coin},
-                          {"talents", {{"battle-priest", shop.powerUpLevelList}, {"shaman", shop.powerUpLevelList2}}}};
+        report["save"] = {
+            {"coin", GameManager::Inst->coin},
+            {"talents", {{"battle-priest", shop.powerUpLevelList}, {"shaman", shop.powerUpLevelList2}}}};
     }
     report["stateHash"] = StateHash(scene);
     return report.dump(2);
