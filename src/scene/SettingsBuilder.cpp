@@ -70,28 +70,34 @@ engine::UiButton& BuildButton(engine::Scene& scene, const json& data, const char
                              SceneJson::Get<float>(data, "fontSize"));
 }
 
+// Each slider, the SettingsManager fields it fills and what its value changes.
+struct SliderBinding {
+    const char* name;
+    engine::Ref<engine::UiSlider> SettingsManager::*slider;
+    engine::Ref<engine::UiImage> SettingsManager::*handle;
+    void (SettingsManager::*apply)();
+};
+
+constexpr SliderBinding kSliders[] = {
+    {"SESlider", &SettingsManager::seSlider, &SettingsManager::seHandle, &SettingsManager::ChangeSEVolume},
+    {"BGMSlider", &SettingsManager::bgmSlider, &SettingsManager::bgmHandle,
+     &SettingsManager::ChangeBGMVolume},
+    {"CameraSlider", &SettingsManager::cameraSlider, &SettingsManager::cameraHandle,
+     &SettingsManager::ChangeCameraPosition},
+};
+
 void BuildSliders(engine::Scene& scene, const json& data, engine::SceneObject& window,
                   SettingsManager& settings) {
     const json& row = Section(data, "row");
     const json& sliders = Section(data, "sliders");
-    SliderRow se = BuildSliderRow(scene, row, Section(sliders, "SESlider"), "SESlider", window);
-    se.slider->onValueChanged.AddListener([](float) {
-        if (SettingsManager::Inst) SettingsManager::Inst->ChangeSEVolume();
-    });
-    SliderRow bgm = BuildSliderRow(scene, row, Section(sliders, "BGMSlider"), "BGMSlider", window);
-    bgm.slider->onValueChanged.AddListener([](float) {
-        if (SettingsManager::Inst) SettingsManager::Inst->ChangeBGMVolume();
-    });
-    SliderRow camera = BuildSliderRow(scene, row, Section(sliders, "CameraSlider"), "CameraSlider", window);
-    camera.slider->onValueChanged.AddListener([](float) {
-        if (SettingsManager::Inst) SettingsManager::Inst->ChangeCameraPosition();
-    });
-    settings.seSlider = se.slider;
-    settings.bgmSlider = bgm.slider;
-    settings.cameraSlider = camera.slider;
-    settings.seHandle = se.handle;
-    settings.bgmHandle = bgm.handle;
-    settings.cameraHandle = camera.handle;
+    for (const SliderBinding& binding : kSliders) {
+        SliderRow built = BuildSliderRow(scene, row, Section(sliders, binding.name), binding.name, window);
+        built.slider->onValueChanged.AddListener([apply = binding.apply](float) {
+            if (SettingsManager* manager = SettingsManager::Inst.get()) (manager->*apply)();
+        });
+        settings.*binding.slider = built.slider;
+        settings.*binding.handle = built.handle;
+    }
 }
 
 }  // namespace

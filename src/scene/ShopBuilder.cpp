@@ -129,6 +129,15 @@ void BuildBoxes(engine::Scene& scene, const json& data, const engine::SpriteLibr
         shop.powerUpBoxList.push_back(&BuildBox(scene, layout, sprites, boxes, static_cast<int>(i), stars));
 }
 
+// A label of the message window, placed by the entry `key` and sized by `key`FontSize, left-aligned.
+engine::UiText& MessageLabel(engine::Scene& scene, const json& layout, const std::string& name,
+                             const std::string& key, engine::SceneObject& message) {
+    engine::UiText& label = UiBuilder::Text(scene, name, message, UiRect::Read(Section(layout, key)), "",
+                                            SceneJson::Get<float>(layout, key + "FontSize"));
+    label.alignment = engine::TextAlign::MiddleLeft;
+    return label;
+}
+
 void BuildMessageWindow(engine::Scene& scene, const json& data, const engine::SpriteLibrary& sprites,
                         engine::SceneObject& window, PowerUpManager& shop) {
     const json& layout = Section(data, "message");
@@ -141,26 +150,15 @@ void BuildMessageWindow(engine::Scene& scene, const json& data, const engine::Sp
         UiBuilder::Image(scene, "SampleIcon", message, UiRect::Read(Section(layout, "icon")), nullptr);
     icon.raycastTarget = false;
     shop.sampleIcon = &icon;
-    engine::UiText& description =
-        UiBuilder::Text(scene, "Description", message, UiRect::Read(Section(layout, "description")), "",
-                        SceneJson::Get<float>(layout, "descriptionFontSize"));
-    description.alignment = engine::TextAlign::UpperLeft;
-    shop.description = &description;
-
+    shop.description = &MessageLabel(scene, layout, "Description", "description", message);
+    shop.description->alignment = engine::TextAlign::UpperLeft;
     UiBuilder::Image(scene, "PriceCoin", message, UiRect::Read(Section(layout, "coinIcon")),
                      sprites.Find("coin"))
         .raycastTarget = false;
-    engine::UiText& price = UiBuilder::Text(scene, "Price", message, UiRect::Read(Section(layout, "price")),
-                                            "", SceneJson::Get<float>(layout, "priceFontSize"));
-    price.alignment = engine::TextAlign::MiddleLeft;
-    price.color = SceneJson::GetColor(data, "priceColor");
-    price.bold = true;
-    shop.price = &price;
-    engine::UiText& maxLevel =
-        UiBuilder::Text(scene, "MaxLevel", message, UiRect::Read(Section(layout, "maxLevel")), "",
-                        SceneJson::Get<float>(layout, "maxLevelFontSize"));
-    maxLevel.alignment = engine::TextAlign::MiddleLeft;
-    shop.maxLevel = &maxLevel;
+    shop.price = &MessageLabel(scene, layout, "Price", "price", message);
+    shop.price->color = SceneJson::GetColor(data, "priceColor");
+    shop.price->bold = true;
+    shop.maxLevel = &MessageLabel(scene, layout, "MaxLevel", "maxLevel", message);
 
     BuildButton(scene, Section(layout, "buy"), "BuyButton", message, sprites).onClick.AddListener([] {
         if (PowerUpManager::Inst) PowerUpManager::Inst->OnClickBuy();
