@@ -50,7 +50,8 @@ std::string BotShopping::NextButton() {
         done_ = false;  // a run: the next visit of the title shops again
         return "";
     }
-    if (done_ || best < 0) {
+    // Before the first run of the launch the bot has no character yet: it shops after that run.
+    if (done_ || best < 0 || !GameManager::Inst->isGameStart) {
         done_ = true;
         return "";
     }
