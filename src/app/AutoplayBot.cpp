@@ -63,8 +63,11 @@ void AutoplayBot::Step(engine::Scene& scene, float dt) {
 // Taps the next button of the script where it is drawn, if a tap there reaches it (it is shown
 // and nothing covers it).
 bool AutoplayBot::PressNextButton(engine::Scene& scene) {
-    if (script_.empty()) return false;
-    const std::string& name = script_[next_];
+    // Shopping for talents on the title comes before the script.
+    const std::string shopping = shopping_.NextButton();
+    const bool fromScript = shopping.empty();
+    if (fromScript && script_.empty()) return false;
+    const std::string& name = fromScript ? script_[next_] : shopping;
     for (engine::UiButton* button : scene.FindActive<engine::UiButton>()) {
         if (button->sceneObject().name != name || !button->interactable) continue;
         auto* rect = button->sceneObject().GetComponent<engine::RectTransform>();
@@ -76,7 +79,7 @@ bool AutoplayBot::PressNextButton(engine::Scene& scene) {
         Release(scene);
         ui.PointerDown(point);
         ui.PointerUp(point);
-        next_ = (next_ + 1) % script_.size();
+        if (fromScript) next_ = (next_ + 1) % script_.size();
         ++presses_;
         return true;
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BotShopping.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
@@ -40,6 +41,7 @@ private:
 
     std::mt19937_64 random_;
     std::vector<std::string> script_;
+    BotShopping shopping_;  // buys talents on the title between runs
     std::size_t next_ = 0;
     int presses_ = 0;
     float pressCooldown_ = 0;  // a person takes a moment between two presses

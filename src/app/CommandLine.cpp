@@ -11,7 +11,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
                    "Length of the run in seconds (simulated when headless; a window closes after it)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--seed", o.seed, "Seed of the random generator");
-    app.add_option("--save-dir", o.saveDir, "Folder of the save file (default: the user's data folder)");
+    app.add_option(
+        "--save-dir", o.saveDir,
+        "Folder of the save file (default: the user's data folder; headless without it, nothing is saved)");
     app.add_option("--report", o.reportPath,
                    "At exit, write a JSON summary of the run to FILE, or - for stdout");
     app.add_option("--screenshot", o.screenshotPath, "Write a PNG of one frame to FILE");

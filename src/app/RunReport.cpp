@@ -9,6 +9,7 @@
 #include "engine/app/SplashScreen.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
+#include "meta/PowerUpManager.h"
 #include "player/Player.h"
 #include "player/PlayerManager.h"
 #include "scene/BattleReport.h"
@@ -68,6 +69,13 @@ std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures
     for (const auto& [tag, count] : scene.CountActiveByTag())
         tags[tag] = count;
     report["tags"] = tags;
+    // What the save holds at exit: the purse and every talent level, by character.
+    if (GameManager::Inst && PowerUpManager::Inst) {
+        const PowerUpManager& shop = *PowerUpManager::Inst;
+        report["save"] = {
+            {"coin", GameManager::Inst->coin},
+            {"talents", {{"battle-priest", shop.powerUpLevelList}, {"shaman", shop.powerUpLevelList2}}}};
+    }
     report["stateHash"] = StateHash(scene);
     return report.dump(2);
 }

@@ -9,9 +9,11 @@
 #include "app/LaunchOptions.h"
 #include "app/Presentation.h"
 #include "app/RunReport.h"
+#include "app/SaveFolder.h"
 #include "app/Showcase.h"
 #include "engine/ads/AdCard.h"
 #include "engine/ads/AdSdk.h"
+#include "engine/app/AppEvents.h"
 #include "engine/app/SplashScreen.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteLibrary.h"
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
         engine::SplashScreen::Start(kSplashSeconds);
         scene.FinishLoading();
         ApplyDebugSwitches(options.noDamage, options.debugMode);
+        ConnectSaveData(options);
 
         std::optional<AutoplayBot> bot;
         if (options.autoplay)
@@ -72,6 +75,8 @@ int main(int argc, char** argv) {
         if (options.headless && settings.seconds <= 0) settings.seconds = kDefaultHeadlessSeconds;
         RunFigures figures = options.headless ? RunHeadless(scene, view, bot ? &*bot : nullptr, settings)
                                               : RunWindowed(scene, view, bot ? &*bot : nullptr, settings);
+        // The end of a timed session is a quit too: it saves like one.
+        engine::AppEvents::RequestQuit();
         view.Detach(scene);
         if (!options.reportPath.empty() &&
             !WriteRunReport(options.reportPath, BuildRunReport(scene, figures)))

@@ -144,6 +144,8 @@ void GameManager::GainCoin(float value) {
     if (rich != 0) value = (rich * 0.1f + 1) * value;
     coin += std::trunc(value);
     CoinTextUpdate();
+    // Every credit is written at once, so that no coin is lost if the game is killed.
+    if (SaveManager::Inst) SaveManager::Inst->Save();
 }
 
 bool GameManager::ReduceCoin(float value) {

@@ -1,17 +1,86 @@
 #pragma once
-// The talent shop: permanent talents bought with coins, one page per character.
+// The talent shop: permanent talents bought with coins, one page per character. Each run start
+// turns the chosen character's talent levels into the run parameters.
+//
+//   PowerUpManager::Inst->OpenPowerUp();                      // the title's Talents button
+//   PowerUpManager::Inst->TalentInit(CharacterName::Shaman);  // GameManager::GameStart
+//
+// The level lists powerUpLevelList (battle priest) and powerUpLevelList2 (shaman) are indexed by
+// Talent; the save data replaces them with the saved lists at start-up and then calls ListListInit,
+// which registers them by character for everything else here.
+
+#include <string>
+#include <vector>
 
 #include "core/SingletonManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "meta/PowerUpBox.h"
+#include "meta/PowerUpData.h"
+#include "meta/Talent.h"
 #include "player/CharacterName.h"
 
 class PowerUpManager : public SingletonManager<PowerUpManager> {
 public:
-    // Turns the character's talent levels into the run parameters (filled in with the talent shop).
-    void TalentInit(CharacterName /*character*/) {}
-    // The title's talent button: opens the shop window (filled in with the talent shop).
-    void OpenPowerUp() {}
+    engine::Ref<engine::SceneObject> powerUpWindow;
+    engine::Ref<engine::UiImage> windowBackground;
+    engine::Sprite blue;                         // the battle priest's page
+    engine::Sprite purple;                       // the shaman's page
+    engine::Ref<engine::SceneObject> quitPanel;  // shown and hidden with the window
+    std::vector<PowerUpData> powerUpDataList;    // the battle priest's talents, in Talent order
+    std::vector<PowerUpData> powerUpDataList2;   // the shaman's talents, in Talent order
+    std::vector<engine::Ref<PowerUpBox>> powerUpBoxList;
+    std::vector<engine::Ref<engine::SceneObject>> characterImageList;  // by CharacterName
+    std::vector<std::vector<PowerUpData>*> powerUpDataListList;        // by CharacterName
+
+    PowerUpData currentPowerUpData;  // shown in the message window; the one the buy button buys
+    CharacterName currentCharacterName = CharacterName::BattlePriest;  // the page shown
+
+    engine::Ref<engine::UiImage> sampleIcon;
+    engine::Ref<engine::UiText> description;
+    engine::Ref<engine::UiText> price;
+    engine::Ref<engine::UiText> maxLevel;
+
+    std::vector<int> powerUpLevelList;                    // the battle priest's levels, by Talent
+    std::vector<int> powerUpLevelList2;                   // the shaman's levels, by Talent
+    std::vector<std::vector<int>*> powerUpLevelListList;  // by CharacterName
+
+    engine::Ref<engine::SceneObject> nextButton;
+    engine::Ref<engine::SceneObject> prevButton;
+
+    void ListListInit();
+    void TalentInit(CharacterName character);
+
+    void OpenPowerUp();
+    void ClosePowerUp();
+    void NextButton();
+    void PrevButton();
+    void OnClickBuy();
+    void OnClickPower(int id);
+
+    void UpdateMessageWindow(const PowerUpData& data);
+    void PowerUpBoxInit();
+    void PageChangeButtonInit();
+    void SetCharacterImage();
+
+    // A stored level list made fit for the character's talents: one level per talent at least
+    // (missing ones at 0), and each level within 0 and its talent's maximum.
+    std::vector<int> FitLevels(std::vector<int> levels, CharacterName character) const;
+    // The level of the talent on the character's page (0 before ListListInit).
+    int LevelOf(CharacterName character, int talent) const;
+
+    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void ManagerAwake() override {}
     void ManagerStart() override {}
+
+private:
+    std::vector<PowerUpData>* PageData() const;
+    std::vector<int>* PageLevels() const;
+    void SelectFirstTalent();
+    void ShowPage(CharacterName page);
 };

@@ -1,14 +1,44 @@
 #pragma once
-// The save data: what survives restarts, loaded at start-up and written when the app pauses or quits.
+// The save data: what survives restarts. It reads the save store once, when it first becomes
+// active, into the managers that hold the values (the purse, the talent levels, the three sliders,
+// the two one-time flags), and writes them all back when the app goes to the background, when it
+// quits, and right after a talent is bought or coins are credited, so that neither is lost if the
+// game is killed.
+//
+//   saveManager.store = std::make_shared<engine::SaveStore>(folder);   // before the first frame
+//   SaveManager::Inst->Save();
+//
+// Without a store nothing is read or written (tests, and headless sessions given no save folder).
+
+#include <memory>
+#include <vector>
 
 #include "core/SingletonManager.h"
+#include "engine/save/SaveStore.h"
 
 class SaveManager : public SingletonManager<SaveManager> {
 public:
+    std::shared_ptr<engine::SaveStore> store;
+
     // The garlic tutorial has been done: runs stop offering the tutorial garlic.
     bool isTutorialGarlic = false;
 
+    void Load();
+    void Save();
+    // The app went to the background (or its window lost focus): save, and pause a run in progress.
+    void OnApplicationPause();
+    void OnApplicationQuit();
+
 protected:
     void ManagerAwake() override {}
-    void ManagerStart() override {}
+    void ManagerStart() override;
+
+private:
+    float coin{};
+    std::vector<int> powerUpList;
+    std::vector<int> powerUpList2;
+    float seSliderValue{};
+    float bgmSliderValue{};
+    float cameraSliderValue{};
+    bool isFirstPlay = false;
 };

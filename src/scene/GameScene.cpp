@@ -31,6 +31,8 @@
 #include "scene/HudBuilder.h"
 #include "scene/RunParametersData.h"
 #include "scene/SceneJson.h"
+#include "scene/SettingsBuilder.h"
+#include "scene/ShopBuilder.h"
 #include "scene/SoundManagerBuilder.h"
 #include "scene/TitleBuilder.h"
 #include "weapons/ProjectilesManager.h"
@@ -141,5 +143,7 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
     engine::SceneObject& title =
         BuildTitle(scene, SceneJson::Load(data / "title.json"), *sprites, m.title, m.game);
     BuildCharacterSelect(scene, SceneJson::Load(data / "select.json"), *sprites, title, m.player);
+    BuildShop(scene, SceneJson::Load(data / "shop.json"), *sprites, m.powerUp);
+    BuildSettings(scene, SceneJson::Load(data / "settings.json"), *sprites, title, m.settings);
     m.game.CoinTextUpdate();
 }

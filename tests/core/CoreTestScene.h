@@ -51,6 +51,7 @@ struct CoreTestScene {
     TitleManager* title = nullptr;
     PlayerManager* players = nullptr;
     DebugManager* debug = nullptr;
+    PowerUpManager* powerUp = nullptr;
     EnemyGenerator* generator = nullptr;
     ResultManager* result = nullptr;
     SaveManager* save = nullptr;
@@ -74,7 +75,7 @@ struct CoreTestScene {
         game = &Manager<GameManager>();
         Manager<MapManager>();
         players = &Manager<PlayerManager>();
-        Manager<PowerUpManager>();
+        powerUp = &Manager<PowerUpManager>();
         Manager<ProjectilesManager>();
         result = &Manager<ResultManager>();
         save = &Manager<SaveManager>();

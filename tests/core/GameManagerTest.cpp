@@ -118,8 +118,8 @@ TEST(GameManager, OpeningSpawnsFollowTheDebugSwitchAndTheTutorialFlag) {
         CoreTestScene t;
         AddSpawnAreas(t);
         t.debug->isDebugMode = c.debugMode;
-        t.save->isTutorialGarlic = c.tutorialDone;
         t.Start();
+        t.save->isTutorialGarlic = c.tutorialDone;  // after the save data has loaded
         t.game->GameStart();
 
         const std::string label = std::string("debug ") + (c.debugMode ? "on" : "off") + ", tutorial " +

@@ -31,6 +31,7 @@ struct State {
     std::array<float, kAxisCount> virtualAxis{};
     std::map<SDL_JoystickID, Pad> pads;
     std::set<SDL_Keycode> pressedThisFrame;
+    std::set<int> buttonsPressedThisFrame;  // SDL_GameControllerButton values
 };
 
 State& S() {
@@ -138,6 +139,7 @@ void OnControllerAxis(const SDL_ControllerAxisEvent& e) {
 void OnControllerButton(const SDL_ControllerButtonEvent& e) {
     bool down = e.state == SDL_PRESSED;
     Pad& pad = S().pads[e.which];
+    if (down) S().buttonsPressedThisFrame.insert(e.button);
     switch (e.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
             pad.left = down;
@@ -171,6 +173,10 @@ float Input::GetAxisRaw(const std::string& name) {
 
 bool Input::GetKeyDown(SDL_Keycode key) {
     return S().pressedThisFrame.contains(key);
+}
+
+bool Input::GetButtonDown(SDL_GameControllerButton button) {
+    return S().buttonsPressedThisFrame.contains(static_cast<int>(button));
 }
 
 void Input::HandleEvent(const SDL_Event& event) {
@@ -211,6 +217,7 @@ void Input::SetVirtualAxis(const std::string& name, float value) {
 
 void Input::BeginFrame() {
     S().pressedThisFrame.clear();
+    S().buttonsPressedThisFrame.clear();
 }
 
 void Input::Reset() {

@@ -4,6 +4,7 @@
 //   float h = engine::Input::GetAxisRaw("Horizontal");   // in [-1, 1]; right is +1
 //   float v = engine::Input::GetAxisRaw("Vertical");     // in [-1, 1]; up is +1
 //   if (engine::Input::GetKeyDown(SDLK_F12)) ...         // went down since the last BeginFrame
+//   if (engine::Input::GetButtonDown(SDL_CONTROLLER_BUTTON_START)) ...
 //
 // The app loop feeds it, once per frame, before the scene's frame runs:
 //
@@ -23,6 +24,7 @@
 // must therefore run before SDL_Quit). Tests need no SDL_Init: they build SDL_Event values by hand.
 
 #include <SDL_events.h>
+#include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
 
 #include <string>
@@ -38,6 +40,8 @@ public:
 
     static float GetAxisRaw(const std::string& name);
     static bool GetKeyDown(SDL_Keycode key);
+    // A game controller button (any controller) that went down since the last BeginFrame.
+    static bool GetButtonDown(SDL_GameControllerButton button);
 
     static void HandleEvent(const SDL_Event& event);
     static void SetKey(Key key, bool held);

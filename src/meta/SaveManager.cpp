@@ -1,0 +1,89 @@
+#include "meta/SaveManager.h"
+
+#include "core/GameManager.h"
+#include "meta/PowerUpManager.h"
+#include "meta/SettingsManager.h"
+#include "results/ResultManager.h"
+
+namespace {
+
+const char* const kCoin = "Coin";
+const char* const kPowerUp = "PowerUp";
+const char* const kPowerUp2 = "PowerUp2";
+const char* const kSESlider = "SESlider";
+const char* const kBGMSlider = "BGMSlider";
+const char* const kCameraSlider = "CameraSlider";
+const char* const kFirstPlay = "FirstPlay";
+const char* const kTutorialGarlic = "TutorialCarlic";
+
+float SliderValue(const engine::Ref<engine::UiSlider>& slider) {
+    return slider ? slider->value() : 0.0f;
+}
+
+void SetSlider(const engine::Ref<engine::UiSlider>& slider, float value) {
+    if (slider) slider->SetValueWithoutNotify(value);
+}
+
+}  // namespace
+
+void SaveManager::ManagerStart() {
+    Load();
+    PowerUpManager::Inst->ListListInit();
+}
+
+void SaveManager::Load() {
+    // An empty store answers every key with its default: a first launch.
+    const engine::SaveStore empty{{}};
+    if (store) store->Load();
+    const engine::SaveStore& s = store ? *store : empty;
+    GameManager& game = *GameManager::Inst;
+    PowerUpManager& shop = *PowerUpManager::Inst;
+    SettingsManager& settings = *SettingsManager::Inst;
+
+    coin = s.GetFloat(kCoin, 0);
+    game.coin = coin;
+    game.CoinTextUpdate();
+
+    // Lists of another length or with levels past their talent's maximum are made to fit, so that
+    // no talent reads past the end of its level list or of its price list.
+    powerUpList = shop.FitLevels(s.GetIntList(kPowerUp, shop.powerUpLevelList), CharacterName::BattlePriest);
+    shop.powerUpLevelList = powerUpList;
+    powerUpList2 = shop.FitLevels(s.GetIntList(kPowerUp2, shop.powerUpLevelList2), CharacterName::Shaman);
+    shop.powerUpLevelList2 = powerUpList2;
+
+    seSliderValue = s.GetFloat(kSESlider, SliderValue(settings.seSlider));
+    bgmSliderValue = s.GetFloat(kBGMSlider, SliderValue(settings.bgmSlider));
+    cameraSliderValue = s.GetFloat(kCameraSlider, SliderValue(settings.cameraSlider));
+    SetSlider(settings.seSlider, seSliderValue);
+    SetSlider(settings.bgmSlider, bgmSliderValue);
+    SetSlider(settings.cameraSlider, cameraSliderValue);
+    settings.Init();
+
+    isFirstPlay = s.GetBool(kFirstPlay, false);
+    ResultManager::Inst->isFirstPlay = isFirstPlay;
+    isTutorialGarlic = s.GetBool(kTutorialGarlic, false);
+}
+
+void SaveManager::Save() {
+    if (!store) return;
+    const PowerUpManager& shop = *PowerUpManager::Inst;
+    const SettingsManager& settings = *SettingsManager::Inst;
+    store->SetFloat(kCoin, GameManager::Inst->coin);
+    store->SetIntList(kPowerUp, shop.powerUpLevelList);
+    store->SetIntList(kPowerUp2, shop.powerUpLevelList2);
+    store->SetFloat(kSESlider, SliderValue(settings.seSlider));
+    store->SetFloat(kBGMSlider, SliderValue(settings.bgmSlider));
+    store->SetFloat(kCameraSlider, SliderValue(settings.cameraSlider));
+    store->SetBool(kFirstPlay, ResultManager::Inst->isFirstPlay);
+    store->SetBool(kTutorialGarlic, isTutorialGarlic);
+    store->Save();
+}
+
+void SaveManager::OnApplicationPause() {
+    Save();
+    if (SettingsManager::Inst) SettingsManager::Inst->PauseRun();
+}
+
+void SaveManager::OnApplicationQuit() {
+    Save();
+}

@@ -1,0 +1,158 @@
+// The save data: the eight keys through a real save file, first launch, purchases and credits that
+// survive a kill, and save files that are damaged or hand-edited.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/AppEvents.h"
+#include "meta/MetaTestScene.h"
+
+namespace {
+
+using metatest::MetaTestScene;
+using metatest::TempFolder;
+
+const std::vector<int> kZeros(9, 0);
+
+TEST(SaveManager, AllEightKeysComeBackAfterARestart) {
+    TempFolder folder;
+    {
+        MetaTestScene t(folder.path);
+        t.Start();
+        t.game->coin = 1234;
+        t.shop->powerUpLevelList = {1, 2, 0, 0, 0, 0, 0, 0, 0};
+        t.shop->powerUpLevelList2 = {0, 1, 0, 0, 0, 0, 0, 0, 0};
+        t.settings->seSlider->SetValue(0.25f);
+        t.settings->bgmSlider->SetValue(0.75f);
+        t.settings->cameraSlider->SetValue(-12);
+        t.result->isFirstPlay = true;
+        t.save->isTutorialGarlic = true;
+        t.save->Save();
+    }
+    MetaTestScene t(folder.path);
+    t.Start();
+    EXPECT_FLOAT_EQ(t.game->coin, 1234);
+    EXPECT_EQ(t.game->coinText->text, "1234");
+    EXPECT_EQ(t.shop->powerUpLevelList, (std::vector<int>{1, 2, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(t.shop->powerUpLevelList2, (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.25f);
+    EXPECT_FLOAT_EQ(t.settings->bgmSlider->value(), 0.75f);
+    EXPECT_FLOAT_EQ(t.settings->cameraSlider->value(), -12);
+    // The loaded sliders are applied at once.
+    EXPECT_FLOAT_EQ(t.sound->seVolume, 0.25f);
+    EXPECT_FLOAT_EQ(t.sound->bgmVolume, 0.75f);
+    EXPECT_EQ(t.settings->cameraPosition, -12);
+    EXPECT_TRUE(t.result->isFirstPlay);
+    EXPECT_TRUE(t.save->isTutorialGarlic);
+    // The shop works on the loaded lists.
+    EXPECT_EQ(t.shop->LevelOf(CharacterName::BattlePriest, 1), 2);
+}
+
+TEST(SaveManager, FirstLaunchStartsFromTheScenesValues) {
+    TempFolder folder;
+    MetaTestScene t(folder.path);
+    t.shop->powerUpLevelList = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+    t.Start();
+    EXPECT_FLOAT_EQ(t.game->coin, 0);
+    EXPECT_EQ(t.shop->powerUpLevelList, (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(t.shop->powerUpLevelList2, kZeros);
+    EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.8f);
+    EXPECT_FLOAT_EQ(t.settings->bgmSlider->value(), 0.5f);
+    EXPECT_EQ(t.settings->cameraPosition, -18);
+    EXPECT_FALSE(t.result->isFirstPlay);
+    EXPECT_FALSE(t.save->isTutorialGarlic);
+}
+
+// A purchase and a credit are written at once, so killing the game keeps them; the background
+// save writes the rest (here a moved slider).
+TEST(SaveManager, PurchasesCreditsAndTheBackgroundSaveSurviveAKill) {
+    TempFolder folder;
+    {
+        MetaTestScene t(folder.path);
+        t.Start();
+        t.game->GainCoin(150);
+        t.shop->OpenPowerUp();
+        t.shop->OnClickBuy();  // level 0 -> 1 for 100
+        t.game->GainCoin(7);
+    }  // killed: no pause, no quit
+    {
+        MetaTestScene t(folder.path);
+        t.Start();
+        EXPECT_FLOAT_EQ(t.game->coin, 57);
+        EXPECT_EQ(t.shop->powerUpLevelList[0], 1);
+
+        engine::AppEvents::Reset();
+        engine::AppEvents::SetPauseHandler([] { SaveManager::Inst->OnApplicationPause(); });
+        t.settings->bgmSlider->SetValue(0.1f);
+        SDL_Event focusLost{};
+        focusLost.type = SDL_WINDOWEVENT;
+        focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        engine::AppEvents::HandleEvent(focusLost);
+        engine::AppEvents::Reset();
+    }
+    MetaTestScene t(folder.path);
+    t.Start();
+    EXPECT_FLOAT_EQ(t.game->coin, 57);
+    EXPECT_EQ(t.shop->powerUpLevelList[0], 1);
+    EXPECT_FLOAT_EQ(t.settings->bgmSlider->value(), 0.1f);
+}
+
+struct BadFile {
+    const char* name;
+    const char* content;  // null: no file at all
+};
+
+// A damaged file never stops the game: it starts from the defaults (the file is kept aside by the
+// store) and the next save writes a sound one.
+TEST(SaveManager, AnUnreadableFileStartsFromDefaultsAndIsReplacedByTheNextSave) {
+    for (const BadFile& bad : {BadFile{"missing", nullptr}, BadFile{"empty", ""},
+                               BadFile{"truncated", "{\"Coin\": 120, \"PowerUp\": [1, 2"},
+                               BadFile{"not JSON", "coins=120"}, BadFile{"not an object", "[1, 2, 3]"}}) {
+        SCOPED_TRACE(bad.name);
+        TempFolder folder;
+        if (bad.content) folder.Write(bad.content);
+        {
+            MetaTestScene t(folder.path);
+            t.Start();
+            EXPECT_FLOAT_EQ(t.game->coin, 0);
+            EXPECT_EQ(t.shop->powerUpLevelList, kZeros);
+            EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.8f);
+            t.game->GainCoin(30);
+        }
+        MetaTestScene t(folder.path);
+        t.Start();
+        EXPECT_FLOAT_EQ(t.game->coin, 30);
+    }
+}
+
+// Keys of the wrong type fall back to their defaults alone; level lists are made to fit their
+// talents: short ones padded with 0, levels past the maximum brought down to it, negative ones to 0.
+TEST(SaveManager, WrongTypesAndOddLevelListsKeepEveryOtherValue) {
+    TempFolder folder;
+    folder.Write(R"({"Coin": "lots", "PowerUp": [2, 7], "PowerUp2": [9, -4, 0, 0, 0, 0, 0, 0, 0, 5],
+                     "SESlider": true, "BGMSlider": 0.3, "CameraSlider": [1], "FirstPlay": 1,
+                     "TutorialCarlic": true})");
+    MetaTestScene t(folder.path);
+    t.Start();
+    EXPECT_FLOAT_EQ(t.game->coin, 0);
+    EXPECT_EQ(t.shop->powerUpLevelList, (std::vector<int>{2, 2, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(t.shop->powerUpLevelList2, (std::vector<int>{3, 0, 0, 0, 0, 0, 0, 0, 0, 5}));
+    EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.8f);
+    EXPECT_FLOAT_EQ(t.settings->bgmSlider->value(), 0.3f);
+    EXPECT_FLOAT_EQ(t.settings->cameraSlider->value(), -18);
+    EXPECT_FALSE(t.result->isFirstPlay);
+    EXPECT_TRUE(t.save->isTutorialGarlic);
+
+    // The clamped talents show and sell as their maximum, without reading past their prices.
+    t.game->coin = 1000;
+    t.shop->OpenPowerUp();
+    t.shop->OnClickPower(1);
+    EXPECT_EQ(t.shop->price->text, "MAX");
+    t.shop->OnClickBuy();
+    EXPECT_FLOAT_EQ(t.game->coin, 1000);
+    t.shop->TalentInit(CharacterName::BattlePriest);
+    EXPECT_EQ(t.game->playerMaxLevel, t.game->defaultPlayerMaxLevel + 2);
+}
+
+}  // namespace
