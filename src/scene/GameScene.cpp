@@ -19,6 +19,7 @@
 #include "pickups/ExpManager.h"
 #include "pickups/UpgradeManager.h"
 #include "player/PlayerManager.h"
+#include "presentation/HudVisibility.h"
 #include "presentation/MapManager.h"
 #include "presentation/SoundManager.h"
 #include "results/ADManager.h"
@@ -141,5 +142,8 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
     engine::SceneObject& title =
         BuildTitle(scene, SceneJson::Load(data / "title.json"), *sprites, m.title, m.game);
     BuildCharacterSelect(scene, SceneJson::Load(data / "select.json"), *sprites, title, m.player);
+    auto& hudVisibility = scene.CreateObject("HudVisibility").AddComponent<HudVisibility>();
+    hudVisibility.hud = &hud.canvas;
+    hudVisibility.titleCanvas = &title;
     m.game.CoinTextUpdate();
 }
