@@ -1,5 +1,7 @@
 #include "app/Presentation.h"
 
+#include <utility>
+
 #include "engine/app/SplashScreen.h"
 #include "engine/audio/AudioClock.h"
 #include "engine/audio/AudioMixer.h"
@@ -59,7 +61,7 @@ void Presentation::Draw(engine::Scene& scene) {
     world_.Draw(*renderer_, scene);
     scene.System<engine::UiSystem>().Draw();
     engine::SplashScreen::Draw(*renderer_);
-    DrawNotice();
+    if (!std::exchange(capturing_, false)) DrawNotice();  // a screenshot shows the game, not the notice
     renderer_->EndFrame();
 }
 
@@ -84,7 +86,9 @@ void Presentation::DrawNotice() {
 }
 
 void Presentation::CaptureNextFrame() {
-    if (renderer_) renderer_->CaptureNextFrame();
+    if (!renderer_) return;
+    renderer_->CaptureNextFrame();
+    capturing_ = true;
 }
 
 bool Presentation::SaveScreenshot(const std::string& path) {

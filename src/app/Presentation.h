@@ -59,5 +59,6 @@ private:
     // Declared after the renderer, so that its textures go before the renderer does.
     std::unique_ptr<engine::TextTextureCache> notices_ = std::make_unique<engine::TextTextureCache>();
     std::string notice_;
+    bool capturing_ = false;  // the next Draw is kept for a screenshot
     std::chrono::steady_clock::time_point noticeUntil_{};
 };
