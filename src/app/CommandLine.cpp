@@ -1,7 +1,27 @@
 // The only source that includes CLI11 (it is slow to compile).
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <string>
+
 #include "app/LaunchOptions.h"
+#include "engine/ads/AdSdk.h"
+
+namespace {
+// A length of time on the command line: a plain number of seconds, 0 or more. NaN and infinity
+// are refused, so a headless run always ends.
+std::string CheckSeconds(const std::string& text) {
+    double value = 0;
+    if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0)
+        return "expected a number of seconds, 0 or more, not '" + text + "'";
+    return "";
+}
+
+std::string CheckAdsMode(const std::string& text) {
+    if (engine::AdSdk::ParseMode(text)) return "";
+    return "expected fill, silent or fail:CODE with CODE a whole number, not '" + text + "'";
+}
+}  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     LaunchOptions o;
@@ -9,7 +29,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     app.add_flag("--headless", o.headless, "Run without a window or sound device, on a fixed 1/60 s step");
     app.add_option("--seconds", o.seconds,
                    "Length of the run in seconds (simulated when headless; a window closes after it)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CheckSeconds);
     app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option(
         "--save-dir", o.saveDir,
@@ -19,15 +39,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     app.add_option("--screenshot", o.screenshotPath, "Write a PNG of one frame to FILE");
     app.add_option("--screenshot-at", o.screenshotAt,
                    "When to take the screenshot, in seconds into the run (default: the last frame)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CheckSeconds);
     app.add_option("--ads", o.adsMode, "Adverts: fill, fail:CODE or silent (default: fill)")
-        ->check([](const std::string& mode) -> std::string {
-            if (mode == "fill" || mode == "silent") return "";
-            if (mode.rfind("fail:", 0) == 0 && mode.size() > 5 &&
-                mode.find_first_not_of("-0123456789", 5) == std::string::npos)
-                return "";
-            return "expected fill, silent or fail:CODE";
-        });
+        ->check(CheckAdsMode);
     app.add_option("--autoplay", o.autoplayCharacter,
                    "Let the bot play, as battle-priest or shaman (default: its own choice)")
         ->expected(0, 1)

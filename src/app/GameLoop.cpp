@@ -1,5 +1,6 @@
 #include "app/GameLoop.h"
 
+#include <filesystem>
 #include <string>
 
 #include "app/AutoplayBot.h"
@@ -31,14 +32,33 @@ public:
     }
     void Save(Presentation& view) {
         done_ = true;
-        if (view.SaveScreenshot(settings_.screenshotPath))
+        if (view.SaveScreenshot(settings_.screenshotPath)) {
             engine::Log::Info("screenshot written to " + settings_.screenshotPath);
+        } else {
+            engine::Log::Warning("could not write the screenshot to " + settings_.screenshotPath);
+            failed_ = true;
+        }
     }
+    // Asked for and not written: not taken yet, or the file could not be written.
+    bool failed() const { return failed_ || wanted(); }
 
 private:
     const LoopSettings& settings_;
     bool done_ = false;
+    bool failed_ = false;
 };
+
+// F12 in a window: the picture goes to the first screenshot-N.png that does not exist yet, and
+// the window says so for a moment.
+void SaveNumberedScreenshot(Presentation& view) {
+    std::string path;
+    for (int n = 1; path.empty() || std::filesystem::exists(path); ++n)
+        path = "screenshot-" + std::to_string(n) + ".png";
+    if (view.SaveScreenshot(path))
+        view.ShowNotice("saved " + path);
+    else
+        view.ShowNotice("could not save " + path);
+}
 
 void RunFrame(engine::Scene& scene, AutoplayBot* bot, float dt) {
     engine::SplashScreen::Advance(dt);
@@ -56,15 +76,11 @@ RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bo
     engine::UiSystem& ui = scene.System<engine::UiSystem>();
     engine::FrameClock clock;
     double elapsed = 0;
-    int shots = 0;
     while (!engine::AppEvents::QuitRequested()) {
         engine::Input::BeginFrame();
         engine::AppKeys keys = engine::EventPump::Drain(ui);
         if (keys.toggleFullscreen && view.window()) view.window()->ToggleFullscreen();
-        if (keys.screenshot) {
-            view.CaptureNextFrame();
-            ++shots;
-        }
+        if (keys.screenshot) view.CaptureNextFrame();
         float dt = clock.Tick();
         elapsed += dt;
         bool lastFrame = settings.seconds > 0 && elapsed >= settings.seconds;
@@ -73,12 +89,13 @@ RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bo
         if (planned) view.CaptureNextFrame();
         view.Draw(scene);
         if (planned) plan.Save(view);
-        if (keys.screenshot) view.SaveScreenshot("screenshot-" + std::to_string(shots) + ".png");
+        if (keys.screenshot) SaveNumberedScreenshot(view);
         ++figures.frames;
         clock.RestUntil(kShortestFrame);
         if (lastFrame) break;
     }
     figures.seconds = scene.clock().unscaledTime;
+    figures.screenshotFailed = plan.failed();
     return figures;
 }
 
@@ -98,5 +115,6 @@ RunFigures RunHeadless(engine::Scene& scene, Presentation& view, AutoplayBot* bo
         ++figures.frames;
     }
     figures.seconds = scene.clock().unscaledTime;
+    figures.screenshotFailed = plan.failed();
     return figures;
 }

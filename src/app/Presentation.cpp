@@ -1,5 +1,7 @@
 #include "app/Presentation.h"
 
+#include <utility>
+
 #include "engine/app/SplashScreen.h"
 #include "engine/audio/AudioClock.h"
 #include "engine/audio/AudioMixer.h"
@@ -11,6 +13,9 @@
 namespace {
 // The colour behind the world where no camera says otherwise.
 const engine::Color kClearColor = engine::Color::Rgb(0x1a1423);
+constexpr std::chrono::milliseconds kNoticeTime{2000};
+constexpr int kNoticePixels = 28;
+constexpr float kNoticeMargin = 12;
 }  // namespace
 
 Presentation Presentation::ForWindow(bool fullscreen) {
@@ -56,11 +61,34 @@ void Presentation::Draw(engine::Scene& scene) {
     world_.Draw(*renderer_, scene);
     scene.System<engine::UiSystem>().Draw();
     engine::SplashScreen::Draw(*renderer_);
+    if (!std::exchange(capturing_, false)) DrawNotice();  // a screenshot shows the game, not the notice
     renderer_->EndFrame();
 }
 
+void Presentation::ShowNotice(std::string text) {
+    notice_ = std::move(text);
+    noticeUntil_ = std::chrono::steady_clock::now() + kNoticeTime;
+}
+
+// At the top of the window, on a dark band, after the screenshot's own frame has been drawn.
+void Presentation::DrawNotice() {
+    notices_->EndFrame();
+    if (notice_.empty() || std::chrono::steady_clock::now() >= noticeUntil_) return;
+    const engine::TextTexture* text =
+        notices_->Get(*renderer_, {.text = notice_, .pixelSize = kNoticePixels});
+    if (!text) return;
+    const float w = static_cast<float>(text->width), h = static_cast<float>(text->height);
+    const float x = (static_cast<float>(renderer_->outputWidth()) - w) / 2;
+    renderer_->FillRect({x - kNoticeMargin, kNoticeMargin, w + 2 * kNoticeMargin, h + kNoticeMargin},
+                        engine::Color{0, 0, 0, 0.7f});
+    renderer_->DrawQuad(text->texture, {0, 0, text->width, text->height},
+                        engine::RectF{x, kNoticeMargin * 1.5f, w, h}, engine::Color::White());
+}
+
 void Presentation::CaptureNextFrame() {
-    if (renderer_) renderer_->CaptureNextFrame();
+    if (!renderer_) return;
+    renderer_->CaptureNextFrame();
+    capturing_ = true;
 }
 
 bool Presentation::SaveScreenshot(const std::string& path) {

@@ -7,12 +7,14 @@
 //   view.Draw(scene);                                        // once per frame
 //   view.SaveScreenshot("shot.png");                         // the frame drawn last
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/ui/TextTextureCache.h"
 
 namespace engine {
 class Scene;
@@ -44,11 +46,19 @@ public:
     // The next Draw keeps its pixels for SaveScreenshot.
     void CaptureNextFrame();
     bool SaveScreenshot(const std::string& path);
+    // A line of text over everything, for a couple of seconds of real time ("saved ...").
+    void ShowNotice(std::string text);
 
 private:
     Presentation() = default;
+    void DrawNotice();
 
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Renderer> renderer_;
     engine::WorldRenderer world_;
+    // Declared after the renderer, so that its textures go before the renderer does.
+    std::unique_ptr<engine::TextTextureCache> notices_ = std::make_unique<engine::TextTextureCache>();
+    std::string notice_;
+    bool capturing_ = false;  // the next Draw is kept for a screenshot
+    std::chrono::steady_clock::time_point noticeUntil_{};
 };

@@ -84,11 +84,13 @@ bool WriteRunReport(const std::string& path, const std::string& report) {
     if (path == "-") {
         std::fwrite(report.data(), 1, report.size(), stdout);
         std::fputc('\n', stdout);
-        std::fflush(stdout);
-        return true;
+        if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+        engine::Log::Warning("could not write the report to standard output");
+        return false;
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << report << '\n';
+    out.close();  // a full disk shows only when the last bytes go out
     if (!out) {
         engine::Log::Warning("could not write the report to " + path);
         return false;

@@ -10,9 +10,11 @@ class Scene;
 struct RunFigures {
     unsigned long long frames = 0;
     double seconds = 0;
+    bool screenshotFailed = false;  // a screenshot was asked for and not written
 };
 
 // Builds the summary of the scene as it stands now.
 std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures);
-// Writes it to a file, or to stdout for "-". Returns false (with a warning) when it cannot.
+// Writes it to a file, or to stdout for "-". Returns false (with a warning) when it cannot, a full
+// disk included.
 bool WriteRunReport(const std::string& path, const std::string& report);

@@ -1,8 +1,11 @@
 // The game's entry point: reads the command line, opens the window (or not), builds the scene and
 // runs it.
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/AutoplayBot.h"
 #include "app/GameLoop.h"
@@ -31,9 +34,21 @@ constexpr float kSplashSeconds = 1.6f;
 bool ApplyAdsMode(const std::string& text) {
     if (text.empty()) return true;
     std::optional<engine::AdModeSetting> mode = engine::AdSdk::ParseMode(text);
-    if (!mode) return false;
+    if (!mode) {
+        engine::Log::Warning("--ads: expected fill, silent or fail:CODE, not '" + text + "'");
+        return false;
+    }
     engine::AdSdk::Instance().SetMode(mode->mode, mode->failCode);
     return true;
+}
+
+// The --report is written however the program ends: at the end of main, or from exit() when the
+// window system ends the program under us (the window destroyed from outside).
+std::function<bool()> pendingReport;
+
+bool WritePendingReport() {
+    std::function<bool()> write = std::exchange(pendingReport, nullptr);
+    return !write || write();
 }
 }  // namespace
 
@@ -73,14 +88,22 @@ int main(int argc, char** argv) {
 
         LoopSettings settings{options.seconds, options.screenshotPath, options.screenshotAt};
         if (options.headless && settings.seconds <= 0) settings.seconds = kDefaultHeadlessSeconds;
-        RunFigures figures = options.headless ? RunHeadless(scene, view, bot ? &*bot : nullptr, settings)
-                                              : RunWindowed(scene, view, bot ? &*bot : nullptr, settings);
+        std::optional<RunFigures> figures;
+        if (!options.reportPath.empty()) {
+            pendingReport = [&] {
+                RunFigures now = figures.value_or(
+                    RunFigures{.frames = scene.clock().frameCount, .seconds = scene.clock().unscaledTime});
+                return WriteRunReport(options.reportPath, BuildRunReport(scene, now));
+            };
+            std::atexit([] { WritePendingReport(); });
+        }
+        figures = options.headless ? RunHeadless(scene, view, bot ? &*bot : nullptr, settings)
+                                   : RunWindowed(scene, view, bot ? &*bot : nullptr, settings);
         // The end of a timed session is a quit too: it saves like one.
         engine::AppEvents::RequestQuit();
         view.Detach(scene);
-        if (!options.reportPath.empty() &&
-            !WriteRunReport(options.reportPath, BuildRunReport(scene, figures)))
-            return 1;
+        bool reported = WritePendingReport();
+        if (!reported || figures->screenshotFailed) return 1;
     }
     engine::Input::Reset();
     return 0;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/TweenShortcuts.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/AnchorTweens.h"
 #include "engine/ui/RectTransform.h"
 
 void LogoAnimation::Animation() {

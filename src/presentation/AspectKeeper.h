@@ -1,6 +1,8 @@
 #pragma once
 // Chooses once, when the title first shows, whether its canvas scales with the screen's width
-// (any screen narrower than 16:9 wide, which every portrait phone is) or with its height.
+// (any screen narrower than 16:9 wide, which every portrait phone is) or with its height. With
+// either reference unset it logs once and leaves the canvas as it is; so it does with a canvas of
+// no size.
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -17,4 +19,7 @@ public:
 
 protected:
     void Start() override { AspectInit(); }
+
+private:
+    bool warned_ = false;
 };

@@ -19,6 +19,7 @@
 #include "pickups/ExpManager.h"
 #include "pickups/UpgradeManager.h"
 #include "player/PlayerManager.h"
+#include "presentation/HudVisibility.h"
 #include "presentation/MapManager.h"
 #include "presentation/SoundManager.h"
 #include "results/ADManager.h"
@@ -145,5 +146,8 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
     BuildCharacterSelect(scene, SceneJson::Load(data / "select.json"), *sprites, title, m.player);
     BuildShop(scene, SceneJson::Load(data / "shop.json"), *sprites, m.powerUp);
     BuildSettings(scene, SceneJson::Load(data / "settings.json"), *sprites, title, m.settings);
+    auto& hudVisibility = scene.CreateObject("HudVisibility").AddComponent<HudVisibility>();
+    hudVisibility.hud = &hud.canvas;
+    hudVisibility.titleCanvas = &title;
     m.game.CoinTextUpdate();
 }

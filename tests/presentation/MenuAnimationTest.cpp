@@ -2,6 +2,7 @@
 // canvas choosing how it scales.
 #include <gtest/gtest.h>
 
+#include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -87,6 +88,39 @@ TEST(MenuAnimation, TitleCanvasScalesWithWidthBelowSixteenNinthsElseWithHeight) 
 
         EXPECT_FLOAT_EQ(keeper.currentAspect, c.width / c.height);
         EXPECT_EQ(canvas.scaler.matchWidthOrHeight, c.match) << c.width << " x " << c.height;
+    }
+}
+
+// A scene may leave the keeper's references unset, and a window may report no height for a moment.
+TEST(MenuAnimation, TitleCanvasKeeperWithoutItsReferencesOrASizeLeavesTheCanvasAlone) {
+    struct Case {
+        const char* what;
+        bool rect, scaler;
+        float height;
+        int warnings;
+    };
+    const Case cases[] = {{"no canvas rectangle", false, true, 1920, 1},
+                          {"no scaler", true, false, 1920, 1},
+                          {"no height", true, true, 0, 0}};
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        engine::Scene scene;
+        scene.System<engine::UiSystem>().SetViewport({0, 0, 1080, c.height});
+        engine::SceneObject& title = scene.CreateObject("TitleCanvas");
+        auto& canvas = title.AddComponent<engine::Canvas>();
+        canvas.scaler.matchWidthOrHeight = 0.5f;
+        auto& rect = title.AddComponent<engine::RectTransform>();
+        auto& keeper = title.AddComponent<AspectKeeper>();
+        if (c.rect) keeper.titleCanvas = &rect;
+        if (c.scaler) keeper.titleCanvasScaler = &canvas;
+        scene.FinishLoading();
+        Frames(scene, 1);
+        keeper.AspectInit();  // a second look logs nothing more
+
+        EXPECT_EQ(canvas.scaler.matchWidthOrHeight, 0.5f) << c.what;
+        EXPECT_EQ(keeper.currentAspect, 0.0f) << c.what;
+        EXPECT_EQ(log.Count("AspectKeeper on 'TitleCanvas' has no title canvas to measure"), c.warnings)
+            << c.what;
     }
 }
 

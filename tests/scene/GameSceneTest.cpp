@@ -1,8 +1,12 @@
 // The game's whole scene, built from the shipped data, headless.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "core/GameManager.h"
 #include "core/TitleManager.h"
+#include "enemies/TimeManager.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
@@ -16,6 +20,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 void Frames(engine::Scene& scene, int count) {
     for (int i = 0; i < count; ++i)
         scene.Frame(kFrame);
+}
+
+const engine::SceneObject& Named(const engine::Scene& scene, const std::string& name) {
+    for (const auto& o : scene.objects()) {
+        if (o->name == name) return *o;
+    }
+    throw std::runtime_error("no object named " + name);
 }
 
 TEST(GameScene, BuildsAndRunsTwoSecondsWithoutAWarning) {
@@ -40,13 +51,20 @@ TEST(GameScene, TitleButtonsLeadThroughTheCharacterChoiceIntoARun) {
     EXPECT_FALSE(ui.ClickButton("OpenCharacterSelect"));  // still hidden during the intro
 
     Frames(scene, 600);
+    const engine::SceneObject& hud = Named(scene, "HudCanvas");
+    EXPECT_FALSE(hud.activeInHierarchy()) << "the battle HUD shows through the title";
     ASSERT_TRUE(ui.ClickButton("OpenCharacterSelect"));
     Frames(scene, 1);
     ASSERT_TRUE(ui.ClickButton("ShamanBox"));
     Frames(scene, 1);
+    EXPECT_FALSE(hud.activeInHierarchy()) << "the battle HUD shows through the selection";
     ASSERT_TRUE(ui.ClickButton("GameStartButton"));
     Frames(scene, 60);
 
+    EXPECT_TRUE(hud.activeInHierarchy());
+    // The run's clock started with the run: a second of play shows on it.
+    EXPECT_TRUE(TimeManager::Inst->isGamePlaying);
+    EXPECT_NEAR(TimeManager::Inst->minute * 60 + TimeManager::Inst->seconds, 1.0f, 0.1f);
     Player& hero = *GameManager::Inst->player;
     EXPECT_TRUE(hero.sceneObject().activeInHierarchy());
     EXPECT_FALSE(TitleManager::Inst->titleCanvas->activeSelf());

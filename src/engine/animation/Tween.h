@@ -13,7 +13,8 @@
 //              coins, 2.0f);                          // value tweens of float, int, Vec2, Vec3, Color
 //   engine::DelayedCall(0.3f, [this] { Fade(); }).SetUpdate(true);   // a call in unscaled time
 //
-// A Tween is a handle: copies name the same tween, an empty or ended one ignores every call.
+// A Tween is a handle: copies name the same tween, an empty or ended one ignores every call. A
+// behaviour that is cloned hands its clone empty handles.
 // Tweens run in scaled time (time scale 0 stops them) unless SetUpdate(true). A tween starts
 // (reads its start value, after its delay) at the first tween step of the scene that reaches it;
 // a tween made in Update therefore moves in the same frame.
@@ -31,6 +32,7 @@
 #include <memory>
 
 #include "engine/animation/Ease.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 
 namespace engine {
@@ -44,6 +46,13 @@ class Tween {
 public:
     Tween() = default;                                                               // empty handle
     explicit Tween(std::shared_ptr<TweenState> state) : state_(std::move(state)) {}  // engine-internal
+    // A copy names the same tween, except one made while a scene object is cloned: a clone's
+    // handles start empty, so that it cannot kill its original's tweens.
+    Tween(const Tween& other) : state_(CloningScope::active() ? nullptr : other.state_) {}
+    Tween(Tween&&) noexcept = default;
+    Tween& operator=(const Tween&) = default;
+    Tween& operator=(Tween&&) noexcept = default;
+    ~Tween() = default;
 
     // Setters are meant for before the first step; each returns this handle.
     Tween& SetEase(Ease ease);

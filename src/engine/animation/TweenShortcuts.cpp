@@ -1,7 +1,6 @@
 #include "engine/animation/TweenShortcuts.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -62,28 +61,6 @@ Tween DoScale(SceneObject& object, Vec3 to, float duration) {
 
 Tween DoScale(SceneObject& object, float to, float duration) {
     return DoScale(object, Vec3{to, to, to}, duration);
-}
-
-Tween DoAnchorPos(RectTransform& rect, Vec2 to, float duration) {
-    return TweenOf(
-        rect, to, duration, [](RectTransform& r) { return r.anchoredPosition(); },
-        [](RectTransform& r, Vec2 p) { r.SetAnchoredPosition(p); });
-}
-
-Tween DoAnchorPosX(RectTransform& rect, float to, float duration) {
-    return TweenOf(
-        rect, to, duration, [](RectTransform& r) { return r.anchoredPosition().x; },
-        [](RectTransform& r, float x) {
-            r.SetAnchoredPosition({x, r.anchoredPosition().y});
-        });
-}
-
-Tween DoAnchorPosY(RectTransform& rect, float to, float duration) {
-    return TweenOf(
-        rect, to, duration, [](RectTransform& r) { return r.anchoredPosition().y; },
-        [](RectTransform& r, float y) {
-            r.SetAnchoredPosition({r.anchoredPosition().x, y});
-        });
 }
 
 }  // namespace engine

@@ -3,13 +3,13 @@
 //
 //   engine::DoLocalMoveY(digit, up, upTime).SetRelative().SetEase(engine::Ease::OutQuad);
 //   engine::DoScale(button, 1.0f, 1.0f).SetEase(engine::Ease::InBack).OnComplete(...);
-//   engine::DoAnchorPosY(logoRect, targetPosY, duration).SetEase(ease).SetLink(logo);
 //   engine::DoFade(spriteRenderer, 0.0f, 0.1f).SetLoops(4, engine::LoopType::Yoyo);
 //   engine::DoColor(image, engine::Color{1, 0, 0, 1}, 0.5f);
 //
 // DoFade and DoColor take any component with a `Color color` field (sprite renderers, UI
 // graphics). The X and Y forms move one coordinate and leave the others to whoever else moves
-// them. Each tween ends silently when its target's object is removed.
+// them. Each tween ends silently when its target's object is removed. The UI's anchored moves are
+// in ui/AnchorTweens.h.
 
 #include <type_traits>
 
@@ -21,8 +21,6 @@
 
 namespace engine {
 
-class RectTransform;
-
 Tween DoMove(SceneObject& object, Vec3 to, float duration);
 Tween DoMoveX(SceneObject& object, float to, float duration);
 Tween DoMoveY(SceneObject& object, float to, float duration);
@@ -31,10 +29,6 @@ Tween DoLocalMoveX(SceneObject& object, float to, float duration);
 Tween DoLocalMoveY(SceneObject& object, float to, float duration);
 Tween DoScale(SceneObject& object, Vec3 to, float duration);
 Tween DoScale(SceneObject& object, float to, float duration);  // all three axes
-
-Tween DoAnchorPos(RectTransform& rect, Vec2 to, float duration);
-Tween DoAnchorPosX(RectTransform& rect, float to, float duration);
-Tween DoAnchorPosY(RectTransform& rect, float to, float duration);
 
 // A tween of one property of an object or component, read and written through a weak handle, so
 // that a removed target is never touched and ends the tween. The shortcuts are made with it:

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/animation/TweenRunner.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -15,7 +16,7 @@ std::shared_ptr<TweenState> StartTween(std::shared_ptr<TweenState> tween) {
         Log::Warning("a tween was made with no scene to play it");
         return nullptr;
     }
-    scene->tweens().Add(tween);
+    scene->System<TweenRunner>().Add(tween);
     return tween;
 }
 

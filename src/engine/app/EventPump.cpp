@@ -24,6 +24,11 @@ AppKeys EventPump::Drain(UiSystem& ui) {
         AppEvents::HandleEvent(event);
         Input::HandleEvent(event);
         ReadAppKey(event, keys);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            // Whatever is held now is let go somewhere the game never hears of.
+            Input::ReleaseHeld();
+            ui.CancelPress();
+        }
         if (!SplashScreen::IsFinished()) {
             if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) SplashScreen::Skip();
             continue;

@@ -220,6 +220,14 @@ void Input::BeginFrame() {
     S().buttonsPressedThisFrame.clear();
 }
 
+void Input::ReleaseHeld() {
+    S().keys = {};
+    for (auto& [id, pad] : S().pads) {
+        pad.stickX = pad.stickY = 0;
+        pad.left = pad.right = pad.up = pad.down = false;
+    }
+}
+
 void Input::Reset() {
     for (auto& [id, pad] : S().pads) {
         if (pad.handle) SDL_GameControllerClose(pad.handle);

@@ -50,6 +50,9 @@ public:
 
     // Forgets the keys pressed during the last frame.
     static void BeginFrame();
+    // Every key let go and every pad's stick and d-pad centred (the pads stay open): the window
+    // lost focus, and the releases will go elsewhere.
+    static void ReleaseHeld();
     // Everything released, every controller closed, no virtual input.
     static void Reset();
 };

@@ -13,6 +13,13 @@ RigidBody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+bool Collider::bodyDisabled() const {
+    for (const SceneObject* o = &sceneObject(); o; o = o->parent()) {
+        if (RigidBody* body = o->GetComponent<RigidBody>()) return !body->isActiveAndEnabled();
+    }
+    return false;
+}
+
 void Collider::OnEnable() {
     scene().System<PhysicsWorld>().Add(*this);
 }

@@ -29,6 +29,9 @@ public:
     // The enabled rigid body this collider moves with: on its object or the nearest parent; null
     // for a static collider.
     RigidBody* attachedRigidbody() const;
+    // The nearest rigid body on its object or up the parents is there but disabled: the collider
+    // is out of the simulation meanwhile.
+    bool bodyDisabled() const;
 
     // A primitive of the collider, in the object's local space (offset included).
     struct Shape {

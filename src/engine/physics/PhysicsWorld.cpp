@@ -230,6 +230,12 @@ struct PhysicsWorld::Impl {
     }
 
     void SyncCollider(Id id, ColliderState& state, std::vector<BodyState*>& reweigh) {
+        if (state.component->bodyDisabled()) {
+            // Its body is switched off: the collider waits, touching nothing, until it is back.
+            DropFixtures(state);
+            DropOwnStatic(state);
+            return;
+        }
         RigidBody* owner = state.component->attachedRigidbody();
         BodyState* ownerState = FindBody(owner);
         if (owner && !ownerState) return;  // its body is being enabled right now: next step
@@ -471,6 +477,7 @@ void PhysicsWorld::Remove(RigidBody& body) {
     auto it = impl_->bodyIds.find(&body);
     if (it == impl_->bodyIds.end()) return;
     Impl::BodyState& state = impl_->bodies.at(it->second);
+    std::vector<Id> carried;
     if (state.body) {
         // Its colliders lose their fixtures with it; the next step places them anew.
         for (auto& [id, collider] : impl_->colliders) {
@@ -478,12 +485,16 @@ void PhysicsWorld::Remove(RigidBody& body) {
                 collider.fixtures.clear();
                 collider.body = nullptr;
                 collider.built = false;
+                carried.push_back(id);
             }
         }
         impl_->world.DestroyBody(state.body);
     }
     impl_->bodies.erase(it->second);
     impl_->bodyIds.erase(it);
+    // Their contacts end at once, as when their object is deactivated.
+    for (Id id : carried)
+        impl_->EndContactsOf(id);
 }
 
 void PhysicsWorld::Apply(RigidBody& body) {

@@ -16,8 +16,10 @@
 //     one side; dynamic bodies push each other, kinematic ones push without being pushed;
 //   - colliders on the same body never report against each other.
 // Enter comes on the step a pair starts to touch, Stay on every later step while it touches, Exit
-// on the step it stops, or at once when either collider is disabled or its object is deactivated
-// or removed. A pair reports once however many parts its colliders have.
+// on the step it stops, or at once when either collider is disabled, its rigid body is disabled, or
+// its object is deactivated or removed. A collider whose own rigid body (or the nearest one up its
+// parents) is disabled touches nothing until the body is enabled again. A pair reports once however
+// many parts its colliders have.
 //
 // Who is told: every active, enabled behaviour on the collider's object and, when the collider
 // belongs to a parent's body, on that body's object; each side gets the other side's collider.

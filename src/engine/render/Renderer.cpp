@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -303,9 +307,20 @@ bool Renderer::SavePng(const std::string& path) {
         Log::Warning(std::string("cannot save ") + path + ": " + SDL_GetError());
         return false;
     }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    // The file is ours to close, so that a write that fails at the end (a full disk) is seen.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        SDL_FreeSurface(surface);
+        Log::Warning("cannot save " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+    bool saved = out && IMG_SavePNG_RW(surface, out, 0) == 0;
+    if (out) SDL_RWclose(out);
     SDL_FreeSurface(surface);
-    if (!saved) Log::Warning(std::string("cannot save ") + path + ": " + IMG_GetError());
+    saved = saved && std::fflush(file) == 0 && !std::ferror(file);
+    saved = std::fclose(file) == 0 && saved;
+    if (!saved) Log::Warning("cannot save " + path + ": the file could not be written whole");
     return saved;
 }
 

@@ -5,17 +5,21 @@
 
 namespace engine {
 
-SceneObject* CloneMap::Map(SceneObject* source) const {
-    auto it = objects_.find(source);
+SceneObject* CloneMap::Map(const SceneObject* source) const {
+    auto it = objects_.find(source->id());
     return it == objects_.end() ? nullptr : it->second;
 }
 
-Component* CloneMap::Map(Component* source) const {
+Component* CloneMap::Map(const Component* source) const {
     SceneObject* mapped = Map(&source->sceneObject());
     if (!mapped) return nullptr;
     int index = source->sceneObject().IndexOf(*source);
     if (index < 0 || index >= static_cast<int>(mapped->components().size())) return nullptr;
     return mapped->components()[static_cast<std::size_t>(index)].get();
+}
+
+void CloneMap::Add(const SceneObject& source, SceneObject& clone) {
+    objects_[source.id()] = &clone;
 }
 
 Scene& Component::scene() const {

@@ -17,10 +17,14 @@
 //   };
 //
 // References to other objects or components in the same template tree are Ref<T> fields; list
-// them in RemapReferences so a clone points at its own copies:
+// them in RemapReferences so a clone points at its own copies (a Ref left out keeps pointing at the
+// original's object; one to outside the tree is kept as it is):
 //
 //   void RemapReferences(const engine::CloneMap& map) override { map.Remap(anchor); }
+//
+// Tween and routine handle fields need no listing: a clone's copies start empty.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -32,28 +36,49 @@ namespace engine {
 class SceneObject;
 class Scene;
 
-// Maps the objects of a template tree to their clones while a clone is made.
+// Maps the objects of a template tree to their clones while a clone is made. Objects are known by
+// their id, which no later object reuses, and a reference whose target has been removed is never
+// looked at: it stays empty in the clone.
 class CloneMap {
 public:
-    SceneObject* Map(SceneObject* source) const;
-    Component* Map(Component* source) const;
+    SceneObject* Map(const SceneObject* source) const;
+    Component* Map(const Component* source) const;
 
     template <class T>
     void Remap(Ref<T>& ref) const {
-        T* target = ref.unsafeTarget();
-        if (!target) return;
+        T* target = ref.get();
+        if (!target) {
+            ref.Reset(nullptr);
+            return;
+        }
         if constexpr (std::is_base_of_v<SceneObject, T>) {
-            if (SceneObject* mapped = Map(static_cast<SceneObject*>(target)))
+            if (SceneObject* mapped = Map(static_cast<const SceneObject*>(target)))
                 ref.Reset(static_cast<T*>(mapped));
         } else {
-            if (Component* mapped = Map(static_cast<Component*>(target))) ref.Reset(dynamic_cast<T*>(mapped));
+            if (Component* mapped = Map(static_cast<const Component*>(target)))
+                ref.Reset(dynamic_cast<T*>(mapped));
         }
     }
 
-    void Add(SceneObject* source, SceneObject* clone) { objects_[source] = clone; }
+    void Add(const SceneObject& source, SceneObject& clone);
 
 private:
-    std::unordered_map<SceneObject*, SceneObject*> objects_;
+    std::unordered_map<std::uint64_t, SceneObject*> objects_;
+};
+
+// Open while the scene copies the components of a tree it clones. Handles that name timers (Tween,
+// RoutineHandle) copy as empty meanwhile, so a clone never owns, and never kills, the original's
+// tweens and routines. One counter for the whole program: the frame loop runs on one thread.
+class CloningScope {
+public:
+    CloningScope() { ++depth_; }
+    ~CloningScope() { --depth_; }
+    CloningScope(const CloningScope&) = delete;
+    CloningScope& operator=(const CloningScope&) = delete;
+    static bool active() { return depth_ > 0; }
+
+private:
+    static inline int depth_ = 0;
 };
 
 class Behaviour;

@@ -39,9 +39,6 @@ public:
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
 
-    // The raw target even when expired; only for remapping references inside a cloned tree.
-    T* unsafeTarget() const { return target_; }
-
     void Reset(T* target) {
         target_ = target;
         if (!target) {

@@ -22,6 +22,12 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const {
     if (kind == Routine::promise_type::WaitKind::Unscaled) promise.until = clock.unscaledTime + seconds;
 }
 
+RoutineHandle::RoutineHandle(const RoutineHandle& other) {
+    if (CloningScope::active()) return;
+    scene_ = other.scene_;
+    id_ = other.id_;
+}
+
 bool RoutineHandle::IsRunning() const {
     return scene_ && Scene::Active() == scene_ && scene_->routines().IsRunning(id_);
 }

@@ -74,10 +74,16 @@ inline WaitAwaiter NextFrame() {
     return {Routine::promise_type::WaitKind::Frame, 0};
 }
 
-// Names a started routine. Empty when it could not start; stale once the routine has ended.
+// Names a started routine. Empty when it could not start; stale once the routine has ended. A
+// copy made while a scene object is cloned is empty: a clone owns none of the original's routines.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
+    RoutineHandle(const RoutineHandle& other);
+    RoutineHandle(RoutineHandle&&) noexcept = default;
+    RoutineHandle& operator=(const RoutineHandle&) = default;
+    RoutineHandle& operator=(RoutineHandle&&) noexcept = default;
+    ~RoutineHandle() = default;
     bool IsRunning() const;
     explicit operator bool() const { return IsRunning(); }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Log.h"
@@ -11,7 +12,7 @@ namespace {
 Scene* activeScene = nullptr;
 }
 
-Scene::Scene() : tweens_(std::make_unique<TweenRunner>(*this)) {
+Scene::Scene() {
     activeScene = this;
 }
 
@@ -40,6 +41,7 @@ void Scene::MakeActive() {
 SceneObject& Scene::NewObject(std::string name, SceneObject* parent, bool isTemplate) {
     auto object = std::make_shared<SceneObject>(SceneObject::Key{}, *this, std::move(name), isTemplate);
     object->slot_ = objects_.size();
+    object->id_ = nextObjectId_++;
     objects_.push_back(object);
     if (parent) {
         object->parent_ = parent;
@@ -67,7 +69,7 @@ SceneObject& Scene::CloneTree(const SceneObject& source, SceneObject* parent, Cl
     copy.localPosition_ = source.localPosition_;
     copy.localRotation_ = source.localRotation_;
     copy.localScale_ = source.localScale_;
-    map.Add(const_cast<SceneObject*>(&source), &copy);
+    map.Add(source, copy);
     made.push_back(&copy);
     for (const auto& component : source.components_) {
         std::unique_ptr<Component> clone = component->Clone();
@@ -83,15 +85,19 @@ SceneObject& Scene::Instantiate(const SceneObject& original, Vec3 position, floa
                                 SceneObject* parent) {
     CloneMap map;
     std::vector<SceneObject*> made;
-    SceneObject& root = CloneTree(original, parent, map, made);
+    SceneObject* root = nullptr;
+    {
+        CloningScope cloning;  // the copies start with empty tween and routine handles
+        root = &CloneTree(original, parent, map, made);
+    }
     for (SceneObject* o : made) {
         for (const auto& c : o->components_)
             c->RemapReferences(map);
     }
-    root.SetPosition(position);
-    root.SetRotation(rotation);
-    root.RefreshActivity();
-    return root;
+    root->SetPosition(position);
+    root->SetRotation(rotation);
+    root->RefreshActivity();
+    return *root;
 }
 
 SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent) {
@@ -109,15 +115,24 @@ void Scene::Destroy(SceneObject& object) {
 
 void Scene::FinishLoading() {
     if (!loading_) return;
-    loading_ = false;
-    // Created hooks of every active object first, so every manager is registered...
-    std::vector<std::shared_ptr<SceneObject>> snapshot = objects_;
-    for (const auto& o : snapshot) {
-        if (!o->activeInHierarchy_) continue;
-        for (std::size_t i = 0; i < o->components_.size(); ++i)
-            Awaken(*o->components_[i]);
+    // Created hooks of every active object first, so every manager is registered before any
+    // activation hook runs. An Awake may activate, create or add more: those wake in this phase too.
+    for (bool woke = true; woke;) {
+        woke = false;
+        std::vector<std::shared_ptr<SceneObject>> snapshot = objects_;
+        for (const auto& o : snapshot) {
+            if (!o->activeInHierarchy_) continue;
+            for (std::size_t i = 0; i < o->components_.size(); ++i) {
+                Component& c = *o->components_[i];
+                if (c.awakened_ || c.destroyed_) continue;
+                Awaken(c);
+                woke = true;
+            }
+        }
     }
+    loading_ = false;
     // ...then their activation hooks.
+    std::vector<std::shared_ptr<SceneObject>> snapshot = objects_;
     for (const auto& o : snapshot) {
         if (!o->activeInHierarchy_) continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i)
@@ -187,11 +202,14 @@ void Scene::ComponentEnabledChanged(Component& c) {
 // The frame. This is the one place where the order of a frame is written down:
 //
 //   1. app events and input         (read by the app loop before it calls Frame)
-//   2. fixed physics steps          (an accumulator over scaled time; contacts after each step)
-//   3. Start                        (of components activated since the last frame)
-//   4. Update                       (every active, enabled, started component, creation order)
+//   2. fixed physics steps          (an accumulator over scaled time; contacts after each step),
+//      each preceded by the Start of components activated since the last frame or step, so
+//      that nothing gets a contact before its Start
+//   3. Start                        (of components activated by the last step's contact hooks)
+//   4. Update                       (every active, enabled, started component, in the order of
+//                                    their first activation)
 //   5. routines                     (whose waits are over)
-//   6. tweens
+//   6. tweens                       (systems' AfterRoutines)
 //   7. device frame ends            (audio clock, advert simulator)
 //   8. removals                     (Destroy takes effect here)
 //   9. drawing                      (by the app loop, after Frame returns)
@@ -199,11 +217,23 @@ void Scene::ComponentEnabledChanged(Component& c) {
 void Scene::Frame(float unscaledDeltaTime) {
     MakeActive();
     clock_.BeginFrame(unscaledDeltaTime);
+    RunFixedSteps();
+    RunStarts();
+    RunUpdates();
+    routines_.Tick();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->AfterRoutines(clock_);
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->FrameEnd();
+    FlushRemovals();
+}
 
+void Scene::RunFixedSteps() {
     clock_.fixedAccumulator += clock_.deltaTime;
     int steps = 0;
     const double step = clock_.fixedDeltaTime;
     while (clock_.fixedAccumulator + 1e-7 >= step && steps < clock_.maxFixedStepsPerFrame) {
+        RunStarts();
         for (std::size_t i = 0; i < systems_.size(); ++i)
             systems_[i]->FixedStep(clock_.fixedDeltaTime);
         clock_.fixedAccumulator -= step;
@@ -212,14 +242,6 @@ void Scene::Frame(float unscaledDeltaTime) {
     if (steps == clock_.maxFixedStepsPerFrame)
         clock_.fixedAccumulator = std::min(clock_.fixedAccumulator, step);
     clock_.fixedAccumulator = std::max(clock_.fixedAccumulator, 0.0);
-
-    RunStarts();
-    RunUpdates();
-    routines_.Tick();
-    tweens_->Tick(clock_.deltaTime, clock_.unscaledDeltaTime);
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->FrameEnd();
-    FlushRemovals();
 }
 
 void Scene::RunStarts() {
@@ -247,12 +269,6 @@ void Scene::RunUpdates() {
     }
 }
 
-void Scene::MarkForRemoval(SceneObject& object, std::vector<SceneObject*>& dying) {
-    dying.push_back(&object);
-    for (SceneObject* c : object.children_)
-        MarkForRemoval(*c, dying);
-}
-
 void Scene::FlushRemovals() {
     while (!removals_.empty()) {
         std::vector<SceneObject*> roots;
@@ -266,26 +282,22 @@ void Scene::FlushRemovals() {
             if (!covered) MarkForRemoval(*root, dying);
         }
         // Deactivation hooks, then destruction hooks, while everything still exists.
-        for (SceneObject* o : dying) {
-            o->pendingRemoval_ = true;
-            o->removing_ = true;
-        }
         for (SceneObject* root : roots)
             root->RefreshActivity();
-        for (SceneObject* o : dying) {
-            for (std::size_t i = 0; i < o->components_.size(); ++i) {
-                Component& c = *o->components_[i];
-                if (Behaviour* b = c.asBehaviour()) routines_.StopAllOf(*b);
-                if (c.awakened_ && !c.destroyed_) c.OnDestroy();
-                c.destroyed_ = true;
-            }
+        // Hooks may make objects under the dying ones, or move objects there: those go with them.
+        for (std::size_t destroyed = 0;;) {
+            TakeStragglers(dying);
+            if (destroyed == dying.size()) break;
+            std::size_t from = std::exchange(destroyed, dying.size());
+            RunDestroyHooks(dying, from);
         }
         std::erase_if(live_, [](Component* c) { return c->destroyed_; });
         std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
-        for (SceneObject* root : roots) {
-            if (SceneObject* p = root->parent_; p && !p->removing_) {
-                std::erase(p->children_, root);
-                root->parent_ = nullptr;
+        // Hooks may also have moved a dying object under one that lives on: it leaves that parent.
+        for (SceneObject* o : dying) {
+            if (SceneObject* p = o->parent_; p && !p->removing_) {
+                std::erase(p->children_, o);
+                o->parent_ = nullptr;
             }
         }
         // Free them: every Ref to them reads empty from here on.
@@ -297,6 +309,36 @@ void Scene::FlushRemovals() {
                 objects_[slot]->slot_ = slot;
             }
             objects_.pop_back();
+        }
+    }
+}
+
+void Scene::MarkForRemoval(SceneObject& object, std::vector<SceneObject*>& dying) {
+    object.pendingRemoval_ = true;
+    object.removing_ = true;
+    dying.push_back(&object);
+    for (SceneObject* c : object.children_)
+        MarkForRemoval(*c, dying);
+}
+
+// Children of dying objects that are not dying yet: made or moved there by a hook. They are
+// inactive (their parent is), so taking them runs no hook.
+void Scene::TakeStragglers(std::vector<SceneObject*>& dying) {
+    for (std::size_t i = 0; i < dying.size(); ++i) {
+        for (SceneObject* child : dying[i]->children_) {
+            if (!child->removing_) MarkForRemoval(*child, dying);
+        }
+    }
+}
+
+void Scene::RunDestroyHooks(const std::vector<SceneObject*>& dying, std::size_t from) {
+    for (std::size_t d = from; d < dying.size(); ++d) {
+        SceneObject* o = dying[d];
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (Behaviour* b = c.asBehaviour()) routines_.StopAllOf(*b);
+            if (c.awakened_ && !c.destroyed_) c.OnDestroy();
+            c.destroyed_ = true;
         }
     }
 }

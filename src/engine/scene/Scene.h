@@ -25,7 +25,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/animation/TweenRunner.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
@@ -33,12 +32,15 @@
 
 namespace engine {
 
-// A device that takes part in the frame: physics steps, the audio clock, the advert simulator.
+// A device that takes part in the frame: physics steps, the tween player, the audio clock, the
+// advert simulator. Systems are made on first use (Scene::System) and live as long as the scene.
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;
     virtual void FixedStep(float /*dt*/) {}
-    // After routines and tweens, before removals.
+    // After routines: where tweens play.
+    virtual void AfterRoutines(const Clock& /*clock*/) {}
+    // After every system's AfterRoutines, before removals.
     virtual void FrameEnd() {}
 };
 
@@ -73,7 +75,6 @@ public:
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     RoutineScheduler& routines() { return routines_; }
-    TweenRunner& tweens() { return *tweens_; }
 
     template <class S>
     S& System() {
@@ -120,19 +121,22 @@ private:
     void Enable(Component& component);
     void Disable(Component& component);
     void RunStarts();
+    void RunFixedSteps();
     void RunUpdates();
     void FlushRemovals();
     void MarkForRemoval(SceneObject& object, std::vector<SceneObject*>& dying);
+    void TakeStragglers(std::vector<SceneObject*>& dying);
+    void RunDestroyHooks(const std::vector<SceneObject*>& dying, std::size_t from);
 
     Clock clock_;
     RoutineScheduler routines_{*this};
-    std::unique_ptr<TweenRunner> tweens_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::map<std::type_index, std::size_t> systemIndex_;
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Component*> live_;           // awakened components in creation order
     std::vector<Component*> pendingStarts_;  // activated, Start not yet run
     std::vector<SceneObject*> removals_;     // roots asked to be removed this frame
+    std::uint64_t nextObjectId_ = 1;         // ids are never reused
     bool loading_ = true;
 };
 

@@ -13,6 +13,7 @@
 //
 // Keep a Ref<SceneObject> (never a raw pointer) to an object across frames.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     bool isTemplate() const { return template_; }
     // Removal has been asked for; it takes effect at the end of the frame.
     bool isPendingRemoval() const { return pendingRemoval_; }
+    // Unique in its scene and never given to another object, even after this one is removed.
+    std::uint64_t id() const { return id_; }
 
     // --- Activity ---
     bool activeSelf() const { return activeSelf_; }
@@ -138,6 +141,7 @@ private:
     bool pendingRemoval_ = false;
     bool removing_ = false;  // being removed now: counts as inactive
     std::size_t slot_ = 0;   // index in the scene's object list
+    std::uint64_t id_ = 0;
 };
 
 }  // namespace engine

@@ -111,6 +111,7 @@ void UiSystem::PointerDown(Vec2 screenPx) {
     if (pressed_) return;
     UiGraphic* hit = Raycast(screenPx);
     pressed_ = true;
+    lastPointer_ = screenPx;
     pressLanded_ = hit != nullptr;
     UiPointerHandler* handler = hit ? HandlerFor(*hit) : nullptr;
     if (!handler || !handler->AcceptsPresses()) {
@@ -125,11 +126,20 @@ void UiSystem::PointerDown(Vec2 screenPx) {
 
 void UiSystem::PointerDrag(Vec2 screenPx) {
     if (!pressed_) return;
+    lastPointer_ = screenPx;
     Component* component = handler_.get();
     if (component && component->isActiveAndEnabled()) handlerTarget_->OnPointerDrag(screenPx);
 }
 
 void UiSystem::PointerUp(Vec2 screenPx) {
+    EndPress(screenPx, false);
+}
+
+void UiSystem::CancelPress() {
+    EndPress(lastPointer_, true);
+}
+
+void UiSystem::EndPress(Vec2 screenPx, bool cancelled) {
     if (!pressed_) return;
     pressed_ = false;
     pressFinger_ = -1;
@@ -138,7 +148,7 @@ void UiSystem::PointerUp(Vec2 screenPx) {
     handler_ = nullptr;
     handlerTarget_ = nullptr;
     if (!component || !component->isActiveAndEnabled()) return;
-    UiGraphic* over = Raycast(screenPx);
+    UiGraphic* over = cancelled ? nullptr : Raycast(screenPx);
     handler->OnPointerUp(screenPx, over && HandlerFor(*over) == handler);
 }
 

@@ -67,6 +67,9 @@ public:
     void PointerDown(Vec2 screenPx);
     void PointerDrag(Vec2 screenPx);
     void PointerUp(Vec2 screenPx);
+    // Ends the press where it last was, as a release over nothing (no click): the window lost
+    // focus and its release will never come.
+    void CancelPress();
     bool pointerHeld() const { return pressed_; }
 
     // Mouse buttons (left), mouse motion and fingers; true when the event was a pointer event
@@ -82,6 +85,7 @@ private:
     UiPointerHandler* HandlerFor(UiGraphic& graphic) const;
     Vec2 WindowToScreen(int x, int y) const;
     Vec2 FingerToScreen(float x, float y) const;
+    void EndPress(Vec2 screenPx, bool cancelled);
 
     Scene& scene_;
     Renderer* renderer_ = nullptr;
@@ -91,6 +95,7 @@ private:
     bool pressed_ = false;
     bool pressLanded_ = false;    // the press hit a graphic (the event was the UI's)
     long long pressFinger_ = -1;  // the finger holding the press; -1 for the mouse
+    Vec2 lastPointer_{};          // where the press is now
     // The handler taking the press, and its component as a handle that empties on removal.
     Ref<Component> handler_;
     UiPointerHandler* handlerTarget_ = nullptr;

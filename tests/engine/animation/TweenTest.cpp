@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/animation/Sequence.h"
+#include "engine/animation/TweenRunner.h"
 #include "engine/animation/TweenShortcuts.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/AnchorTweens.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -192,12 +194,12 @@ TEST_F(Tweens, LoopingSequenceReplaysItsLeadingPauseAndRelativeMoves) {
     expected.insert(expected.end(), cycle.begin(), cycle.begin() + 6);
     EXPECT_EQ(heights, expected);
     EXPECT_EQ(passes, 1);
-    EXPECT_EQ(scene.tweens().count(), 1);  // the moves inside belong to the sequence
+    EXPECT_EQ(scene.System<engine::TweenRunner>().count(), 1);  // the moves inside belong to the sequence
 
     engine::Destroy(crate);
     Run(2);
     EXPECT_FALSE(bob.IsActive());
-    EXPECT_EQ(scene.tweens().count(), 0);
+    EXPECT_EQ(scene.System<engine::TweenRunner>().count(), 0);
 }
 
 TEST_F(Tweens, SequenceRunsCallbacksAndTweensAtTheirPlaces) {
@@ -308,7 +310,7 @@ TEST_F(Tweens, TweenOfARemovedObjectEndsSilently) {
         Run(4);
         EXPECT_EQ(value, left);
         EXPECT_EQ(completed, 0);
-        EXPECT_EQ(scene.tweens().count(), 0);
+        EXPECT_EQ(scene.System<engine::TweenRunner>().count(), 0);
     }
 }
 

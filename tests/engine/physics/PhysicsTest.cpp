@@ -226,6 +226,13 @@ INSTANTIATE_TEST_SUITE_P(Physics, ContactEnds,
                                          e.GetComponent<engine::CircleCollider>()->SetEnabled(false);
                                      },
                                      {"knife.TriggerExit(enemy)", "enemy.TriggerExit(knife)"}},
+                             // The collider has no body of its own to fall back on, so it
+                             // waits for its body to come back.
+                             EndCase{"BodyDisabled",
+                                     [](engine::Scene&, SceneObject& e) {
+                                         e.GetComponent<engine::RigidBody>()->SetEnabled(false);
+                                     },
+                                     {"knife.TriggerExit(enemy)", "enemy.TriggerExit(knife)"}},
                              EndCase{"TeleportedAway",
                                      [](engine::Scene&, SceneObject& e) {
                                          e.SetPosition({5, 0});
@@ -363,5 +370,61 @@ TEST_F(Physics, AHookThatDisablesItsOwnTriggerGetsNoFurtherHooksAndEveryBeginIsE
         << testing::PrintToString(first);
     EXPECT_EQ(Step(), Journal{});
 }
+
+// An enemy sets its hit points in Start: a knife that touched it before would find it at zero.
+class HitPoints : public engine::Cloneable<HitPoints> {
+public:
+    int hp = 0;
+    int hits = 0;
+    int hitsBeforeStart = 0;
+    void Start() override { hp = 3; }
+    void OnTriggerEnter(Collider&) override {
+        ++hits;
+        if (hp == 0) ++hitsBeforeStart;
+    }
+};
+
+struct SpawnCase {
+    const char* name;
+    bool spawnedByAContact;  // else between two frames
+};
+void PrintTo(const SpawnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SpawnedOntoATrigger : public Physics, public ::testing::WithParamInterface<SpawnCase> {};
+
+TEST_P(SpawnedOntoATrigger, StartsBeforeItsFirstContact) {
+    SceneObject& tmpl = scene.CreateTemplate("enemy");
+    Body(tmpl);
+    Circle(tmpl, 0.4f, false);
+    tmpl.AddComponent<HitPoints>();
+    SceneObject& knife = Knife({0, 0});
+    SceneObject* spawned = nullptr;
+    auto spawn = [&] {
+        if (!spawned) spawned = &scene.Instantiate(tmpl, {0, 0}, 0);
+    };
+    if (GetParam().spawnedByAContact) {
+        Gem({0, 0});
+        knife.GetComponent<ContactLog>()->onTriggerEnter = [&](Collider&) { spawn(); };
+    }
+    Start();
+    if (GetParam().spawnedByAContact) {
+        scene.Frame(2.0f / 60);  // two physics steps: the spawn happens in the first
+    } else {
+        Step();
+        spawn();
+        Step();
+    }
+    ASSERT_NE(spawned, nullptr);
+    const HitPoints& enemy = *spawned->GetComponent<HitPoints>();
+    EXPECT_GT(enemy.hits, 0);
+    EXPECT_EQ(enemy.hitsBeforeStart, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, SpawnedOntoATrigger,
+                         ::testing::Values(SpawnCase{"BetweenFrames", false},
+                                           SpawnCase{"ByAContactHook", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

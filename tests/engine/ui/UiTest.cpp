@@ -1,5 +1,6 @@
 // The UI toolkit: canvas scaling, anchored layout, press routing, buttons, sliders, the floating
 // joystick, number formats, and images and text drawn onto an offscreen target.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/AppEvents.h"
+#include "engine/app/EventPump.h"
 #include "engine/input/FloatingJoystick.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
@@ -302,6 +306,7 @@ TEST(FloatingJoystick, AppearsAtThePressFollowsTheDragAndResets) {
         bool snapX, snapY;
         Vec2 dragPx;  // from the press point, screen pixels (y down)
         Vec2 output;
+        float deadZone = 0;
     };
     // Half scale: the 200-unit background gives a 100-unit radius of 50 screen pixels.
     const Case cases[] = {
@@ -313,6 +318,8 @@ TEST(FloatingJoystick, AppearsAtThePressFollowsTheDragAndResets) {
         {"snapped near horizontal", true, true, {20, -3}, {1, 0}},
         {"snapped near vertical", true, true, {-3, 20}, {0, -1}},
         {"snapping one axis only", true, false, {20, -12}, {1, 0.24f}},
+        {"a tiny drag inside the dead zone", false, false, {9, 0}, {0, 0}, 0.2f},
+        {"just past the dead zone", false, false, {0, 11}, {0, -0.22f}, 0.2f},
     };
     for (const Case& c : cases) {
         UiScene s;
@@ -328,6 +335,7 @@ TEST(FloatingJoystick, AppearsAtThePressFollowsTheDragAndResets) {
         stick.handle = knob.GetComponent<RectTransform>();
         stick.snapX = c.snapX;
         stick.snapY = c.snapY;
+        stick.deadZone = c.deadZone;
         s.scene.FinishLoading();
         s.scene.Frame(1.0f / 60);
         EXPECT_FALSE(bg.activeSelf()) << c.what;
@@ -347,6 +355,44 @@ TEST(FloatingJoystick, AppearsAtThePressFollowsTheDragAndResets) {
         EXPECT_EQ(stick.Direction(), (Vec2{0, 0})) << c.what;
         EXPECT_FALSE(bg.activeSelf()) << c.what;
     }
+}
+
+// A press held when the window loses focus is let go elsewhere: the stick must not stay pushed,
+// keys must not stay held, and a button under the finger must not click.
+TEST(FloatingJoystick, LosingTheWindowsFocusLetsGoOfTheStickTheKeysAndThePress) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    UiScene s;
+    UiImage& area = s.Panel("StickArea", s.root);
+    auto& stick = area.sceneObject().AddComponent<FloatingJoystick>();
+    SceneObject& bg = s.Box("Background", area.sceneObject(), {0, 0}, {200, 200});
+    stick.background = bg.GetComponent<RectTransform>();
+    s.scene.FinishLoading();
+    s.scene.Frame(1.0f / 60);
+
+    for (bool onAButton : {false, true}) {
+        UiButton& button = s.Button("Ok", s.root);
+        button.sceneObject().SetActive(onAButton);
+        s.ui.PointerDown(kCentre);
+        s.ui.PointerDrag(kCentre + Vec2{100, 0});
+        Input::SetKey(Key::Up, true);
+        ASSERT_NE(Input::GetAxisRaw("Vertical"), 0);
+
+        SDL_Event lost{};
+        lost.type = SDL_WINDOWEVENT;
+        lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&lost);
+        EventPump::Drain(s.ui);
+        EXPECT_FALSE(s.ui.pointerHeld());
+        EXPECT_EQ(stick.Direction(), (Vec2{0, 0}));
+        EXPECT_FALSE(bg.activeSelf());
+        EXPECT_EQ(Input::GetAxisRaw("Vertical"), 0);
+        EXPECT_TRUE(s.clicks.empty());
+        s.scene.Destroy(button.sceneObject());
+        s.scene.Frame(1.0f / 60);
+    }
+    Input::Reset();
+    AppEvents::Reset();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST(NumberFormat, WritesTheGamesFormats) {
