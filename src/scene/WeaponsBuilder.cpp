@@ -53,10 +53,12 @@ void AddAnimation(engine::SceneObject& object, const json& data, const WeaponsBu
     animator.SetController(engine::AnimatorController::Builder().State(name, *frames).Build());
 }
 
-// A weapon template: its look, a kinematic body that moves it, and its trigger.
+// A weapon template: its look at its scale, a kinematic body that moves it, and its trigger.
 engine::SceneObject& WeaponTemplate(engine::Scene& scene, const char* name, const json& data,
                                     const WeaponsBuilder::Context& context) {
     engine::SceneObject& object = scene.CreateTemplate(name);
+    const float scale = SceneJson::Get<float>(data, "scale");
+    object.SetLocalScale({scale, scale, 1});
     AddSprite(object, data, context.sprites);
     if (data.contains("animation")) AddAnimation(object, data, context);
     object.AddComponent<engine::RigidBody>().SetType(engine::BodyType::Kinematic);
