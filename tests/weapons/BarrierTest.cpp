@@ -7,22 +7,13 @@
 
 namespace {
 
-using weapontest::kStep;
 using weapontest::WeaponsTestScene;
 
 struct ShieldScene : WeaponsTestScene {
     Barrier* barrier = nullptr;
 
     ShieldScene() {
-        engine::SceneObject& object = scene.CreateObject("Barrier", &hero->sceneObject());
-        barrier = &object.AddComponent<Barrier>();
-        barrier->sprite = &object.AddComponent<engine::SpriteRenderer>();
-        barrier->green = {0, 1, 0, 1};
-        barrier->yellow = {1, 1, 0, 1};
-        barrier->red = {1, 0, 0, 1};
-        projectiles->barrier = barrier;
-        // Spent through the hero's event, as the scene binds it.
-        hero->barrierEvent.AddListener([this] { barrier->ReduceBarrier(); });
+        barrier = &AddBarrier();
         game->extensionInvincibleTime = 0.5f;  // 32 frames
         game->increaseBarrierTime = 1000;
         projectiles->SetBarrier(3);

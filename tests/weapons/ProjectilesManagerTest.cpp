@@ -109,13 +109,7 @@ struct BarrierScene : WeaponsTestScene {
     Barrier* barrier = nullptr;
 
     BarrierScene() {
-        engine::SceneObject& object = scene.CreateObject("Barrier", &hero->sceneObject());
-        barrier = &object.AddComponent<Barrier>();
-        barrier->sprite = &object.AddComponent<engine::SpriteRenderer>();
-        barrier->green = {0, 1, 0, 1};
-        barrier->yellow = {1, 1, 0, 1};
-        barrier->red = {1, 0, 0, 1};
-        projectiles->barrier = barrier;
+        barrier = &AddBarrier();
         game->increaseBarrierTime = 1;
         game->extensionInvincibleTime = 0.5f;
         game->isGameStart = true;

@@ -55,6 +55,20 @@ struct WeaponsTestScene : enemytest::EnemyTestScene {
         return hand;
     }
 
+    // The barrier on the hero, green, yellow and red, spent through the hero's event as the scene
+    // binds it; the manager holds it.
+    Barrier& AddBarrier() {
+        engine::SceneObject& object = scene.CreateObject("Barrier", &hero->sceneObject());
+        auto& barrier = object.AddComponent<Barrier>();
+        barrier.sprite = &object.AddComponent<engine::SpriteRenderer>();
+        barrier.green = {0, 1, 0, 1};
+        barrier.yellow = {1, 1, 0, 1};
+        barrier.red = {1, 0, 0, 1};
+        projectiles->barrier = &barrier;
+        hero->barrierEvent.AddListener([this] { projectiles->barrier->ReduceBarrier(); });
+        return barrier;
+    }
+
     // A live enemy that stands still (no walking speed), started by one frame.
     Enemy& Standing(float maxHp, engine::Vec3 at) {
         Enemy& t = EnemyTemplate(maxHp);
