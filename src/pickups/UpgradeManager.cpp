@@ -6,8 +6,8 @@
 #include "core/GameManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/NumberFormat.h"
+#include "engine/ui/RectTransform.h"
 #include "player/Player.h"
 
 namespace {
@@ -70,11 +70,14 @@ engine::UiText* UpgradeManager::ShowPopup() {
     const engine::SceneObject* prototype = powerUpText.get();
     engine::SceneObject* layer = game.mostForwardCanvas.get();
     if (!prototype || !layer) return nullptr;
+    // The camera and the canvas cover the same view: place by the share of the view, which
+    // holds whatever pixel size either was last given.
     engine::Vec3 at{};
-    const auto* canvas = layer->GetComponent<engine::Canvas>();
-    if (canvas && game.cameraMain && game.getItemAnchor) {
-        const engine::Vec2 p = canvas->WorldToCanvas(*game.cameraMain, game.getItemAnchor->position());
-        at = layer->TransformPoint({p.x, p.y, 0});
+    const auto* rect = layer->GetComponent<engine::RectTransform>();
+    if (rect && game.cameraMain && game.getItemAnchor) {
+        const engine::Vec3 v = game.cameraMain->WorldToViewportPoint(game.getItemAnchor->position());
+        const engine::Vec2 size = rect->size();
+        at = layer->TransformPoint({(v.x - 0.5f) * size.x, (v.y - 0.5f) * size.y, 0});
     }
     engine::SceneObject& made = engine::Instantiate(*prototype, at, sceneObject().localRotation(), layer);
     return made.GetComponent<engine::UiText>();

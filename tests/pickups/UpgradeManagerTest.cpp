@@ -129,12 +129,14 @@ TEST(UpgradeManagerTest, LevelUpPopsItsTextAndRefreshesTheStarsWithoutAGain) {
     EXPECT_FLOAT_EQ(field.upgrade->GetEnhancedSpeedFromItem(), 2);
 }
 
-TEST(UpgradeManagerTest, ThePopupRisesFromItsStartHeightAndRemovesItself) {
+TEST(UpgradeManagerTest, ThePopupRisesOverTheHeroFromItsStartHeightAndRemovesItself) {
     ItemScene field;
     field.upgrade->GetItem(PowerUp::Attack);
     const engine::Ref<engine::SceneObject> popup = field.game->mostForwardCanvas->child(0);
     field.Steps(1);
     auto* rect = popup->GetComponent<engine::RectTransform>();
+    // Over the hero, whom the camera looks straight at, whatever pixel size the camera was given.
+    EXPECT_NEAR(rect->anchoredPosition().x, 0, 1e-3);
     EXPECT_GE(rect->anchoredPosition().y, 100);
     field.Steps(16);
     EXPECT_GT(rect->anchoredPosition().y, 100);
