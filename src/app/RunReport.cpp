@@ -13,6 +13,7 @@
 #include "player/Player.h"
 #include "player/PlayerManager.h"
 #include "scene/BattleReport.h"
+#include "scene/WeaponsReport.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures
         report["hero"] = {{"x", at.x}, {"y", at.y}};
     }
     report["battle"] = BattleReport();
+    report["weapons"] = WeaponsReport();
     nlohmann::ordered_json tags = nlohmann::ordered_json::object();
     for (const auto& [tag, count] : scene.CountActiveByTag())
         tags[tag] = count;

@@ -30,12 +30,14 @@
 #include "scene/FieldBuilder.h"
 #include "scene/HeroBuilder.h"
 #include "scene/HudBuilder.h"
+#include "scene/ItemHudBuilder.h"
 #include "scene/RunParametersData.h"
 #include "scene/SceneJson.h"
 #include "scene/SettingsBuilder.h"
 #include "scene/ShopBuilder.h"
 #include "scene/SoundManagerBuilder.h"
 #include "scene/TitleBuilder.h"
+#include "scene/WeaponsBuilder.h"
 #include "weapons/ProjectilesManager.h"
 
 namespace {
@@ -140,6 +142,9 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
                                     hud.canvas, hud.joystick,
                                     m.game,     m.player};
     BuildHero(scene, SceneJson::Load(data / "hero.json"), hero);
+    BuildWeapons(scene, SceneJson::Load(data / "weapons.json"),
+                 {*sprites, std::make_shared<engine::SpriteAnimatorOutput>(sprites), *m.game.player, m.projectiles});
+    BuildItemHud(scene, SceneJson::Load(data / "items.json"), sprites, hud.canvas, m.upgrade);
 
     engine::SceneObject& title =
         BuildTitle(scene, SceneJson::Load(data / "title.json"), *sprites, m.title, m.game);

@@ -1,27 +1,66 @@
 #pragma once
-// The hero's volleys: pools of knives and death hands, and the barrier's regrowth.
+// The hero's volleys: pools of knives and death hands, the battle priest's area attack, and the
+// shaman's barrier with the timer that regrows its charges.
+//
+//   ProjectilesManager::Inst->SetBarrier(3);   // the class's run start: 3 charges, shown
+//   ProjectilesManager::Inst->Init();          // empty pools, timer 0, barrier colour
+//   ProjectilesManager::Inst->KnifeFire();     // one volley, thrown over the next frames
+//
+// A volley reads the hero's oneShotKnifes once, then for each projectile takes the first inactive
+// one of its pool (or clones the template when all are busy), shifts every one but the first by a
+// random offset and waits a random time. Volleys run side by side and share the pools; pooled
+// projectiles are children of the game controller's projectiles field and are never destroyed
+// during a run, so once a pool is as large as the busiest moment needs, a volley makes nothing.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/SingletonManager.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
 #include "weapons/Barrier.h"
+#include "weapons/BattlePriestAttack.h"
+#include "weapons/DeathHand.h"
+#include "weapons/Knife.h"
+
+class Player;
 
 class ProjectilesManager : public SingletonManager<ProjectilesManager> {
 public:
-    engine::Ref<Barrier> barrier;  // the shaman's barrier around the hero
+    // --- Set with the scene ---
+    engine::Ref<Knife> knife;                              // template; its volley values drive volleys
+    engine::Ref<DeathHand> deathHand;                      // template
+    engine::Ref<::BattlePriestAttack> battlePriestAttack;  // template
+    engine::Ref<Barrier> barrier;                          // the barrier around the hero
 
-    // Empties the projectile pools and the barrier timer for a new run (filled in with the
-    // projectiles).
-    void Init() {}
-    // The run's barrier charges; 0 hides the barrier (filled in with the projectiles).
-    void SetBarrier(std::int32_t /*count*/) {}
-    // One volley of the hero's knives (filled in with the projectiles).
-    void KnifeFire() {}
-    // One volley of the hero's death hands (filled in with the projectiles).
-    void DeathHandFire() {}
+    // --- Run state ---
+    engine::Ref<Player> player;  // the game controller's hero, taken at first activation
+    bool isBarrier = false;      // the current class has barrier charges
+    float barrierTimer = 0;      // since the barrier last gained or lost a charge, or the run began
+    std::vector<engine::Ref<Knife>> knifePoolList;
+    std::vector<engine::Ref<DeathHand>> deathHandPoolList;
+
+    void Init();
+    void KnifeFire();
+    void DeathHandFire();
+    void BattlePriestAttack();
+    // The run's barrier charges. With 0 the barrier is hidden and holds no charges, so a class
+    // without a barrier is never protected by what an earlier run left.
+    void SetBarrier(std::int32_t barrierCount);
+    // Adds a charge once the timer has passed the run's regrowth time, while a run's hero lives.
+    void IncreaseBarrierTimer();
 
 protected:
     void ManagerAwake() override {}
-    void ManagerStart() override {}
+    void ManagerStart() override;
+    void Update() override;
+
+private:
+    engine::Routine InstantiateKnife();
+    engine::Routine InstantiateDeathHandMultiple();
+    template <class T>
+    engine::Routine Volley(std::vector<engine::Ref<T>>& pool, engine::Ref<T> prototype);
+    // The first free projectile of the pool, activated; or a new clone of the template, appended.
+    template <class T>
+    T* Take(std::vector<engine::Ref<T>>& pool, const T& prototype);
 };

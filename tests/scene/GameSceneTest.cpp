@@ -12,6 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "player/Player.h"
 #include "scene/GameScene.h"
+#include "weapons/ProjectilesManager.h"
 
 namespace {
 
@@ -69,6 +70,16 @@ TEST(GameScene, TitleButtonsLeadThroughTheCharacterChoiceIntoARun) {
     EXPECT_TRUE(hero.sceneObject().activeInHierarchy());
     EXPECT_FALSE(TitleManager::Inst->titleCanvas->activeSelf());
     EXPECT_EQ(GameManager::Inst->cameraMain->sceneObject().parent(), &hero.sceneObject());
+
+    // The shaman's barrier is up with the run's charges, and the hero's block event spends one.
+    const Barrier& barrier = *ProjectilesManager::Inst->barrier;
+    EXPECT_TRUE(barrier.sceneObject().activeInHierarchy());
+    ASSERT_EQ(barrier.maxBarrier, GameManager::Inst->shamanBarrier);
+    ASSERT_EQ(barrier.currentBarrier, barrier.maxBarrier);
+    hero.barrierEvent.Invoke();
+    EXPECT_EQ(barrier.currentBarrier, barrier.maxBarrier - 1);
+    Frames(scene, 120);
+    EXPECT_FALSE(ProjectilesManager::Inst->deathHandPoolList.empty());
 }
 
 }  // namespace

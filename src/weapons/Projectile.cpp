@@ -1,0 +1,30 @@
+#include "weapons/Projectile.h"
+
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "core/Util.h"
+#include "enemies/Enemy.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "pickups/UpgradeManager.h"
+
+float Projectile::DamageCalc() const {
+    const float bonus = UpgradeManager::Inst ? UpgradeManager::Inst->GetEnhancedAttackFromItem() : 0.0f;
+    const float top = bonus + GameManager::Inst->maxAttackPower + 1;
+    return std::trunc(engine::Random::Range(minAttackPower, top));
+}
+
+void Projectile::HitEnemy(Enemy& enemy) const {
+    enemy.TakeDamage(DamageCalc());
+    if (Util::Probability(knockBackProbability)) enemy.KnockBack(knockBackPower);
+}
+
+void Projectile::PoolStandby() {
+    sceneObject().SetActive(false);
+}
+
+engine::Routine Projectile::LifeTime() {
+    co_await engine::Wait(lifeTime);
+    PoolStandby();
+}
