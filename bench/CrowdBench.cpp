@@ -54,8 +54,10 @@ class BareWorld {
 public:
     explicit BareWorld(const engine::Scene& scene) {
         world_.SetAllowSleeping(false);
-        for (engine::Collider* collider : scene.FindActive<engine::Collider>())
-            AddShapes(*collider);
+        // A static trigger (the field's tiles) is no part of the simulation: the game tests it itself.
+        for (engine::Collider* collider : scene.FindActive<engine::Collider>()) {
+            if (!collider->isTrigger || collider->attachedRigidbody()) AddShapes(*collider);
+        }
     }
 
     // Puts every body where the game put it, with the game's velocity, and steps once.

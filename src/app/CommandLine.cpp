@@ -48,6 +48,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         ->check(CLI::IsMember({"", "battle-priest", "shaman"}))
         ->each([&o](const std::string&) { o.autoplay = true; });
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
+    app.add_flag("--stats", o.stats, "Show the frame time and the live objects on screen (F3 toggles)");
     app.add_flag("--no-damage", o.noDamage, "The hero takes no damage (debug)");
     app.add_flag("--debug-mode", o.debugMode,
                  "Debug mode: no opening spawns, no spawn schedule, the title buttons at once");

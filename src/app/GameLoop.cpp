@@ -1,5 +1,6 @@
 #include "app/GameLoop.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -81,7 +82,9 @@ RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bo
         engine::AppKeys keys = engine::EventPump::Drain(ui);
         if (keys.toggleFullscreen && view.window()) view.window()->ToggleFullscreen();
         if (keys.screenshot) view.CaptureNextFrame();
+        if (keys.toggleStats) view.stats().visible = !view.stats().visible;
         float dt = clock.Tick();
+        const auto workStart = std::chrono::steady_clock::now();
         elapsed += dt;
         bool lastFrame = settings.seconds > 0 && elapsed >= settings.seconds;
         RunFrame(scene, bot, dt);
@@ -91,6 +94,8 @@ RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bo
         if (planned) plan.Save(view);
         if (keys.screenshot) SaveNumberedScreenshot(view);
         ++figures.frames;
+        view.stats().Measure(
+            dt, std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count(), scene);
         clock.RestUntil(kShortestFrame);
         if (lastFrame) break;
     }

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     engine::Random::Seed(options.seed);
     Presentation view = options.headless ? Presentation::Headless(!options.screenshotPath.empty())
                                          : Presentation::ForWindow(options.fullscreen);
+    view.stats().visible = options.stats;
     if (!options.headless && !view.hasWindow()) {
         engine::Log::Warning("no window could be opened; run with --headless");
         return 1;

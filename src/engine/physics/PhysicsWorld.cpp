@@ -135,6 +135,7 @@ struct PhysicsWorld::Impl {
     std::vector<Pair> ending;         // the contacts of a collider leaving the world
     // Counts the times hooks have ended pairs: while it stands still, a pair found live still is.
     std::uint64_t endings = 0;
+    std::size_t lastFound = 0;  // where FindPair found its last pair
 
     Impl() { world.SetAllowSleeping(false); }
 
@@ -263,6 +264,10 @@ struct PhysicsWorld::Impl {
                     state.ownStatic = world.CreateBody(&def);
                     state.known = kUnplaced;
                 }
+                // A static trigger stays out of the simulation's broad phase: it only looks for
+                // what overlaps it, after each step. Big ones (the field's tiles) would otherwise
+                // spoil the tree every query and every moving body walks.
+                state.ownStatic->SetEnabled(!state.placed.trigger);
                 Build(state, *state.ownStatic);
             }
         }
@@ -327,13 +332,25 @@ struct PhysicsWorld::Impl {
         query.impl = this;
         query.self = &state;
         query.fixture = &fixture;
-        world.QueryAABB(&query, fixture.GetAABB(0));
+        b2AABB box;  // from the shape: a static trigger's fixtures are not in the broad phase
+        fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+        world.QueryAABB(&query, box);
     }
 
+    // Hooks go out in key order, so the pair asked for is most often the last one found or the
+    // next: those are looked at before the search.
     Pair* FindPair(const Key& key) {
+        for (std::size_t i = lastFound; i < lastFound + 2 && i < pairs.size(); ++i) {
+            if (pairs[i].key == key) {
+                lastFound = i;
+                return &pairs[i].pair;
+            }
+        }
         auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
                                    [](const Entry& entry, const Key& k) { return entry.key < k; });
-        return it != pairs.end() && it->key == key ? &it->pair : nullptr;
+        if (it == pairs.end() || it->key != key) return nullptr;
+        lastFound = static_cast<std::size_t>(it - pairs.begin());
+        return &it->pair;
     }
 
     bool Live(const Key& key, bool trigger) {
