@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "player/Player.h"
 #include "player/PlayerManager.h"
+#include "results/ResultManager.h"
 #include "scene/BattleReport.h"
 
 namespace {
@@ -51,6 +52,20 @@ std::string CharacterId(CharacterName name) {
     return name == CharacterName::Shaman ? "shaman" : "battle-priest";
 }
 
+// Every run that has been through the result screen, oldest first.
+nlohmann::ordered_json FinishedRuns() {
+    nlohmann::ordered_json runs = nlohmann::ordered_json::array();
+    if (!ResultManager::Inst) return runs;
+    for (const RunRecord& run : ResultManager::Inst->finishedRuns)
+        runs.push_back({{"character", CharacterId(run.character)},
+                        {"survivalSeconds", run.survivalSeconds},
+                        {"level", run.level},
+                        {"kills", run.kills},
+                        {"coinsEarned", run.coinsEarned},
+                        {"advertTaken", run.advertTaken}});
+    return runs;
+}
+
 }  // namespace
 
 std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures) {
@@ -68,6 +83,7 @@ std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures
     for (const auto& [tag, count] : scene.CountActiveByTag())
         tags[tag] = count;
     report["tags"] = tags;
+    report["runs"] = FinishedRuns();
     report["stateHash"] = StateHash(scene);
     return report.dump(2);
 }

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
 
         std::optional<AutoplayBot> bot;
         if (options.autoplay)
-            bot.emplace(options.seed, AutoplayBot::TitleScript(options.autoplayCharacter, options.seed));
+            bot.emplace(options.seed, AutoplayBot::LoopScript(options.autoplayCharacter, options.seed));
 
         LoopSettings settings{options.seconds, options.screenshotPath, options.screenshotAt};
         if (options.headless && settings.seconds <= 0) settings.seconds = kDefaultHeadlessSeconds;

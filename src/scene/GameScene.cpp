@@ -23,12 +23,14 @@
 #include "presentation/SoundManager.h"
 #include "results/ADManager.h"
 #include "results/ResultManager.h"
+#include "scene/AdsBuilder.h"
 #include "scene/BattleHudBuilder.h"
 #include "scene/CharacterSelectBuilder.h"
 #include "scene/EnemyTemplatesBuilder.h"
 #include "scene/FieldBuilder.h"
 #include "scene/HeroBuilder.h"
 #include "scene/HudBuilder.h"
+#include "scene/ResultBuilder.h"
 #include "scene/RunParametersData.h"
 #include "scene/SceneJson.h"
 #include "scene/SoundManagerBuilder.h"
@@ -141,5 +143,7 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
     engine::SceneObject& title =
         BuildTitle(scene, SceneJson::Load(data / "title.json"), *sprites, m.title, m.game);
     BuildCharacterSelect(scene, SceneJson::Load(data / "select.json"), *sprites, title, m.player);
+    BuildResult(scene, SceneJson::Load(data / "result.json"), *sprites, m.result);
+    BuildAds(scene, SceneJson::Load(data / "ads.json"), m.ad);
     m.game.CoinTextUpdate();
 }
