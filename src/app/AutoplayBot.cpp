@@ -71,8 +71,8 @@ bool AutoplayBot::PressNextButton(engine::Scene& scene) {
     engine::UiButton* button = FindPressable(scene, step.button);
     if (step.offer) {
         const std::string& after = script_[(next_ + 1) % script_.size()].button;
-        bool take = button && std::bernoulli_distribution(0.5)(random_);
-        if (!take) {
+        if (button) takeOffer_ = !takeOffer_;
+        if (!button || !takeOffer_) {
             // Let go: the offer is passed over now if it shows, or once the next step can be pressed.
             if (!button && !FindPressable(scene, after)) return false;
             next_ = (next_ + 1) % script_.size();

@@ -3,9 +3,9 @@
 // buttons of its script once each is shown, in order and again from the top when the script is
 // done, and between presses it steers the floating joystick in a wandering pattern. The script
 // goes round the whole game: title, character, run, game over, result, title again. A step may
-// be an offer (the result screen's advert button): taken or let go by a coin toss, and passed
-// over once the step after it can be pressed. Whenever an advert is on screen the bot watches it
-// to the end and closes it.
+// be an offer (the result screen's advert button): taken the first time it shows and every other
+// time after, let go otherwise, and passed over once the step after it can be pressed. Whenever an advert is
+// on screen the bot watches it to the end and closes it.
 //
 //   AutoplayBot bot(seed, AutoplayBot::LoopScript("shaman", seed));
 //   bot.Step(scene, dt);          // every frame, before the scene's frame runs
@@ -60,6 +60,7 @@ private:
     float lookTimer_ = 0;      // until the next look for a button and for the stick
     engine::Ref<engine::FloatingJoystick> stick_;
     bool steering_ = false;
+    bool takeOffer_ = false;  // flips each time an offer shows
     engine::Vec2 pressPoint_{};
     float heading_ = 0;   // radians, where the bot wants to go
     float turnRate_ = 0;  // radians per second, changed now and then
