@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "core/TitleManager.h"
 #include "engine/app/SplashScreen.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
@@ -16,12 +17,18 @@
 
 namespace {
 
-// Where the game stands: "splash", "title", "run" or "gameover".
+// Where the game stands: "splash", "title", "run", "gameover" or "result".
 std::string GameState() {
     if (!engine::SplashScreen::IsFinished()) return "splash";
     Player* hero = GameManager::Inst ? GameManager::Inst->player.get() : nullptr;
     if (!hero || !hero->sceneObject().activeInHierarchy()) return "title";
-    return hero->isDead ? "gameover" : "run";
+    if (!hero->isDead) return "run";
+    // After a run the fallen hero stays on the field, behind the result screen and the title.
+    const TitleManager* title = TitleManager::Inst.get();
+    if (title && title->titleCanvas && title->titleCanvas->activeInHierarchy()) return "title";
+    const ResultManager* result = ResultManager::Inst.get();
+    if (result && result->result && result->result->activeInHierarchy()) return "result";
+    return "gameover";
 }
 
 // A fingerprint of every live object's name, activity and place: two runs with the same seed
