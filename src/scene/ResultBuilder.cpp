@@ -8,6 +8,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "results/FireworkBurst.h"
 #include "results/ResultManager.h"
 #include "scene/SceneJson.h"
 #include "scene/UiBuilder.h"
@@ -115,11 +116,17 @@ void BuildBonus(engine::Scene& scene, const json& data, const engine::SpriteLibr
     result.adButtonLightUp = &glow.sceneObject();
 
     engine::SceneObject& fireworks = UiBuilder::Object(scene, "fireWorksEffect", window, UiRect::Fill());
+    const json& look = Section(data, "fireworkBurst");
     int count = 0;
-    for (const json& burst : data.value("fireworks", json::array()))
-        UiBuilder::Image(scene, "Firework" + std::to_string(++count), fireworks, UiRect::Read(burst),
-                         sprites.Find("firework"))
-            .raycastTarget = false;
+    for (const json& burst : data.value("fireworks", json::array())) {
+        engine::UiImage& image = UiBuilder::Image(scene, "Firework" + std::to_string(++count), fireworks,
+                                                  UiRect::Read(burst), sprites.Find("firework"));
+        image.raycastTarget = false;
+        auto& motion = image.sceneObject().AddComponent<FireworkBurst>();
+        motion.duration = SceneJson::Get<float>(look, "duration");
+        motion.startScale = SceneJson::Get<float>(look, "startScale");
+        motion.delay = SceneJson::Get<float>(burst, "delay");
+    }
     result.fireWorksEffect = &fireworks;
 
     const json& buttonData = Section(data, "adButton");
