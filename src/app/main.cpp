@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
 
         std::optional<AutoplayBot> bot;
         if (options.autoplay)
-            bot.emplace(options.seed, AutoplayBot::TitleScript(options.autoplayCharacter, options.seed));
+            bot.emplace(options.seed, AutoplayBot::LoopScript(options.autoplayCharacter, options.seed));
+        if (bot) bot->SetIdle(options.idleBot);
 
         LoopSettings settings{options.seconds, options.screenshotPath, options.screenshotAt};
         if (options.headless && settings.seconds <= 0) settings.seconds = kDefaultHeadlessSeconds;

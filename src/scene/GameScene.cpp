@@ -24,6 +24,7 @@
 #include "presentation/SoundManager.h"
 #include "results/ADManager.h"
 #include "results/ResultManager.h"
+#include "scene/AdsBuilder.h"
 #include "scene/BattleHudBuilder.h"
 #include "scene/CharacterSelectBuilder.h"
 #include "scene/EnemyTemplatesBuilder.h"
@@ -31,6 +32,7 @@
 #include "scene/HeroBuilder.h"
 #include "scene/HudBuilder.h"
 #include "scene/ItemHudBuilder.h"
+#include "scene/ResultBuilder.h"
 #include "scene/RunParametersData.h"
 #include "scene/SceneJson.h"
 #include "scene/SettingsBuilder.h"
@@ -142,8 +144,9 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
                                     hud.canvas, hud.joystick,
                                     m.game,     m.player};
     BuildHero(scene, SceneJson::Load(data / "hero.json"), hero);
-    BuildWeapons(scene, SceneJson::Load(data / "weapons.json"),
-                 {*sprites, std::make_shared<engine::SpriteAnimatorOutput>(sprites), *m.game.player, m.projectiles});
+    BuildWeapons(
+        scene, SceneJson::Load(data / "weapons.json"),
+        {*sprites, std::make_shared<engine::SpriteAnimatorOutput>(sprites), *m.game.player, m.projectiles});
     BuildItemHud(scene, SceneJson::Load(data / "items.json"), sprites, hud.canvas, m.upgrade);
 
     engine::SceneObject& title =
@@ -154,5 +157,7 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
     auto& hudVisibility = scene.CreateObject("HudVisibility").AddComponent<HudVisibility>();
     hudVisibility.hud = &hud.canvas;
     hudVisibility.titleCanvas = &title;
+    BuildResult(scene, SceneJson::Load(data / "result.json"), *sprites, m.result);
+    BuildAds(scene, SceneJson::Load(data / "ads.json"), m.ad);
     m.game.CoinTextUpdate();
 }
