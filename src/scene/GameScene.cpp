@@ -26,9 +26,12 @@
 #include "scene/BattleHudBuilder.h"
 #include "scene/CharacterSelectBuilder.h"
 #include "scene/EnemyTemplatesBuilder.h"
+#include "scene/ExpHudBuilder.h"
 #include "scene/FieldBuilder.h"
+#include "scene/GarlicBuilder.h"
 #include "scene/HeroBuilder.h"
 #include "scene/HudBuilder.h"
+#include "scene/PickupsBuilder.h"
 #include "scene/RunParametersData.h"
 #include "scene/SceneJson.h"
 #include "scene/SoundManagerBuilder.h"
@@ -137,6 +140,9 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
                                     hud.canvas, hud.joystick,
                                     m.game,     m.player};
     BuildHero(scene, SceneJson::Load(data / "hero.json"), hero);
+    BuildGarlic(scene, SceneJson::Load(data / "garlic.json"), {*sprites, hero.frames, *m.game.player});
+    BuildPickups(scene, SceneJson::Load(data / "pickups.json"), {*sprites, hero.frames, m.game});
+    BuildExpHud(scene, SceneJson::Load(data / "exp_hud.json"), *sprites, hud.canvas, m.exp);
 
     engine::SceneObject& title =
         BuildTitle(scene, SceneJson::Load(data / "title.json"), *sprites, m.title, m.game);
