@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BotSteering.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
@@ -50,4 +51,5 @@ private:
     float heading_ = 0;   // radians, where the bot wants to go
     float turnRate_ = 0;  // radians per second, changed now and then
     float turnTimer_ = 0;
+    BotSteering inRun_;  // in a run: away from the crowd, toward pickups
 };

@@ -12,6 +12,7 @@
 #include "player/Player.h"
 #include "player/PlayerManager.h"
 #include "scene/BattleReport.h"
+#include "scene/HeroReport.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures
     if (Player* hero = GameManager::Inst ? GameManager::Inst->player.get() : nullptr) {
         engine::Vec3 at = hero->sceneObject().position();
         report["hero"] = {{"x", at.x}, {"y", at.y}};
+        report["hero"].update(nlohmann::ordered_json(HeroReport()));
     }
     report["battle"] = BattleReport();
     nlohmann::ordered_json tags = nlohmann::ordered_json::object();
