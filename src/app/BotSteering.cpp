@@ -17,10 +17,11 @@ constexpr float kCrateRange = 220;  // a crate is worth a walk while nothing els
 constexpr float kCrateVisited = 8;  // close enough to have heard it
 constexpr float kDangerWeight = 3;
 
-// How much a pickup is worth a detour: the garlic most, since its aura clears the crowd.
+// How much a pickup is worth a detour: garlic and food most, since the aura clears the crowd and
+// food is rare.
 float PickupWorth(const std::string& tag) {
-    if (tag == "Garlic") return 3;
-    if (tag == "ChickenLeg" || tag == "PowerUp") return 1.5f;
+    if (tag == "Garlic" || tag == "ChickenLeg") return 3;
+    if (tag == "PowerUp") return 1.5f;
     if (tag == "Gem" || tag == "Coin") return 1;
     return 0;
 }
