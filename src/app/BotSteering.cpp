@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "engine/scene/Scene.h"
+#include "pickups/SupplyCrate.h"
 #include "player/Player.h"
 
 namespace {
@@ -13,14 +14,14 @@ namespace {
 constexpr float kSecondsBetweenLooks = 0.2f;
 constexpr float kDangerRange = 40;  // enemies farther than this are not worth dodging
 constexpr float kPickupRange = 90;  // pickups farther than this are not worth a detour
-constexpr float kCrateRange = 220;  // a crate is worth a walk while nothing else is going on
-constexpr float kCrateVisited = 8;  // close enough to have heard it
+constexpr float kCrateWorth = 2;    // a closed crate counts as that much nearer than a gem
 constexpr float kDangerWeight = 3;
 
-// How much a pickup is worth a detour: garlic and food most, since the aura clears the crowd and
-// food is rare.
+// How much a pickup is worth a detour: garlic most, since its aura clears the crowd, then food,
+// which is rare.
 float PickupWorth(const std::string& tag) {
-    if (tag == "Garlic" || tag == "ChickenLeg") return 3;
+    if (tag == "Garlic") return 5;
+    if (tag == "ChickenLeg") return 3;
     if (tag == "PowerUp") return 1.5f;
     if (tag == "Gem" || tag == "Coin") return 1;
     return 0;
@@ -58,7 +59,8 @@ std::optional<engine::Vec2> BotSteering::Wish(engine::Scene& scene, float dt) {
 void BotSteering::FindCrates(engine::Scene& scene) {
     cratesFound_ = true;
     for (const auto& object : scene.objects())
-        if (!object->isTemplate() && object->name == "AirDrop") crates_.emplace_back(object.get());
+        if (auto* crate = object->GetComponent<SupplyCrate>(); crate && !object->isTemplate())
+            crates_.emplace_back(crate);
 }
 
 void BotSteering::Look(engine::Scene& scene) {
@@ -90,6 +92,8 @@ void BotSteering::Look(engine::Scene& scene) {
     };
     visit(game->enemyField.get());
     visit(game->dropItemField.get());
+    for (const engine::Ref<SupplyCrate>& crate : crates_)
+        if (crate && !crate->isOpen) pickup.Offer(Flat(crate->sceneObject().position()) - at, kCrateWorth);
 
     if (hero->isGarlic && enemy.distance < kDangerRange * 2) {
         wish_ = enemy.offset;
@@ -99,16 +103,5 @@ void BotSteering::Look(engine::Scene& scene) {
     if (pickup.distance < kPickupRange)
         wish += pickup.offset * (1 / std::max(engine::Length(pickup.offset), 0.01f));
 
-    if (engine::Length(wish) < 0.05f) {
-        Nearest crate;
-        std::erase_if(crates_, [&](const engine::Ref<engine::SceneObject>& ref) {
-            if (!ref) return true;
-            const engine::Vec2 offset = Flat(ref->position()) - at;
-            if (engine::Length(offset) < kCrateVisited) return true;
-            crate.Offer(offset);
-            return false;
-        });
-        if (crate.distance < kCrateRange) wish = crate.offset;
-    }
     if (engine::Length(wish) >= 0.05f) wish_ = engine::Normalized(wish);
 }

@@ -1,9 +1,11 @@
 #include "scene/PickupsBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/SpriteLibrary.h"
@@ -17,6 +19,7 @@
 #include "pickups/Gem.h"
 #include "pickups/GetItemCircle.h"
 #include "pickups/PowerUpGem.h"
+#include "pickups/SupplyCrate.h"
 #include "player/Player.h"
 #include "scene/SceneJson.h"
 
@@ -91,6 +94,23 @@ bool AddKind(engine::SceneObject& object, const json& data, const PickupsBuilder
     return true;
 }
 
+// The templates named in the list, in order; unknown names are left out with a warning.
+std::vector<engine::Ref<engine::SceneObject>> Supplies(const engine::Scene& scene, const json& names) {
+    std::vector<engine::Ref<engine::SceneObject>> found;
+    for (const json& name : names) {
+        const std::string wanted = name.is_string() ? name.get<std::string>() : "";
+        engine::SceneObject* match = nullptr;
+        for (const auto& object : scene.objects())
+            if (object->isTemplate() && !object->parent() && object->name == wanted) match = object.get();
+        if (match) {
+            found.emplace_back(match);
+        } else {
+            engine::Log::Warning("pickups: no supply template \"" + wanted + "\"");
+        }
+    }
+    return found;
+}
+
 engine::SceneObject& BuildCrate(engine::Scene& scene, const json& data,
                                 const engine::SpriteLibrary& sprites) {
     engine::SceneObject& crate = scene.CreateTemplate("AirDrop");
@@ -105,6 +125,15 @@ engine::SceneObject& BuildCrate(engine::Scene& scene, const json& data,
     drop.easeDown = SceneJson::GetEase(data, "easeDown");
     drop.interval = SceneJson::Get<float>(data, "interval");
     drop.soundInterval = SceneJson::Get<float>(data, "soundInterval");
+
+    crate.AddComponent<engine::RigidBody>().SetType(engine::BodyType::Kinematic);
+    auto& trigger = crate.AddComponent<engine::CircleCollider>();
+    trigger.isTrigger = true;
+    trigger.radius = SceneJson::Get<float>(data, "triggerRadius");
+    auto& supply = crate.AddComponent<SupplyCrate>();
+    supply.supplies = Supplies(scene, data.value("supplies", json::array()));
+    supply.spread = SceneJson::Get<float>(data, "spread");
+    supply.refillTime = SceneJson::Get<float>(data, "refillTime");
     return crate;
 }
 

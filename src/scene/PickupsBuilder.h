@@ -8,8 +8,9 @@
 // behaviour with that kind's jump and flight values (a gem its experience by template name, food
 // its healing); the coin gets its animator: spinning, lit up while it flies home ("Start"), and
 // the glint it appears with when a gem turns into it ("Change"). The hero's pick-up circle gets
-// GetItemCircle. The air-drop crate template "AirDrop" is made and crates are placed at the
-// data's world positions, around where every run starts.
+// GetItemCircle. The air-drop crate template "AirDrop" (bobbing, calling, and breaking open into
+// its supplies when the hero walks into it) is made and crates are placed at the data's world
+// positions, around where every run starts.
 
 #include <memory>
 

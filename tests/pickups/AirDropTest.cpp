@@ -1,10 +1,13 @@
-// The air-drop crate: its bobbing and its call while the hero is strictly within 12 units.
+// The air-drop crate: its bobbing, its call while the hero is strictly within 12 units, and the
+// supplies it breaks open into.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/render/SpriteRenderer.h"
 #include "pickups/AirDrop.h"
 #include "pickups/PickupTestScene.h"
+#include "pickups/SupplyCrate.h"
 
 namespace {
 
@@ -74,6 +77,41 @@ TEST(AirDrop, BobsUpAndBackDownOncePerCycle) {
     EXPECT_FLOAT_EQ(object.position().x, 0);
     engine::Destroy(object);  // the bobbing ends with the crate
     s.Frames(2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SupplyCrate, BreaksOpenIntoItsSuppliesWhenTheHeroWalksInAndComesBackLater) {
+    pickuptest::PickupTestScene s;
+    engine::SceneObject& leg = s.scene.CreateTemplate("ChickenLeg");
+    engine::SceneObject& object = s.scene.CreateObject("AirDrop");
+    object.SetPosition({2.5f, 0, 0});  // inside the pick-up circle, clear of the hero's body
+    object.AddComponent<engine::SpriteRenderer>();
+    object.AddComponent<engine::RigidBody>().SetType(engine::BodyType::Kinematic);
+    auto& trigger = object.AddComponent<engine::CircleCollider>();
+    trigger.isTrigger = true;
+    trigger.radius = 1;
+    SupplyCrate& crate = object.AddComponent<SupplyCrate>();
+    crate.supplies = {&leg, &leg};
+    crate.spread = 3;
+    crate.refillTime = 5;
+    s.Frames(2);
+    EXPECT_EQ(s.game->dropItemField->childCount(), 0);  // the pick-up circle alone does not open it
+
+    s.hero->SetPosition({2.5f, 0, 0});
+    s.Frames(2);
+    EXPECT_TRUE(crate.isOpen);
+    EXPECT_FALSE(trigger.enabled());
+    ASSERT_EQ(s.game->dropItemField->childCount(), 2);
+    EXPECT_NEAR(engine::Distance(s.game->dropItemField->child(0)->position(), object.position()), 3, 1e-4f);
+
+    s.hero->SetPosition({-20, 0, 0});
+    s.Seconds(5.1f);
+    EXPECT_FALSE(crate.isOpen);
+    EXPECT_TRUE(trigger.enabled());
+    EXPECT_EQ(s.game->dropItemField->childCount(), 2);
 }
 
 }  // namespace
