@@ -149,3 +149,24 @@ TEST(Pickup, ClearingTheFieldEmptiesBothLists) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two gems reach the hero in the same frame and the first makes the cap: the second has become a
+// coin by the time its own turn comes, and pays no experience.
+TEST(Pickup, AGemTurnedIntoACoinEarlierInTheFramePaysNothing) {
+    PickupTestScene s;
+    s.game->playerMaxLevel = 2;
+    engine::SceneObject& coinTemplate = s.scene.CreateTemplate("Coin");
+    coinTemplate.AddComponent<Coin>();
+    s.game->coinObj = &coinTemplate;
+    s.circle->SetEnabled(false);
+    s.Pickup<Gem>("Gem", {0.1f, 0, 0}).exp = 10;
+    s.Pickup<Gem>("Gem", {-0.1f, 0, 0}).exp = 10;
+    s.Frames(2);
+    EXPECT_EQ(s.exp->currentLevel, 2);
+    EXPECT_EQ(s.exp->currentExp, 0);
+    EXPECT_EQ(s.result->getGemCount, 1);
+}
+
+}  // namespace
