@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "pickups/AirDrop.h"
 #include "presentation/SoundManager.h"
 
 void SupplyCrate::OnTriggerEnter(engine::Collider& other) {
@@ -30,6 +31,7 @@ void SupplyCrate::Show(bool shown) {
     engine::SceneObject& self = sceneObject();
     if (auto* sprite = self.GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(shown);
     if (auto* trigger = self.GetComponent<engine::CircleCollider>()) trigger->SetEnabled(shown);
+    if (auto* call = self.GetComponent<AirDrop>()) call->SetEnabled(shown);  // a gone crate is silent
 }
 
 engine::Routine SupplyCrate::Refill() {

@@ -1,7 +1,7 @@
 #pragma once
 // What an air-drop crate holds: when the hero walks into it, it breaks open, scatters its
 // supplies round itself as pickups on the field, and is gone until a new crate is dropped in the
-// same place refillTime seconds later.
+// same place refillTime seconds later; it is silent meanwhile.
 
 #include <vector>
 

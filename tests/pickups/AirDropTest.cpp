@@ -93,6 +93,7 @@ TEST(SupplyCrate, BreaksOpenIntoItsSuppliesWhenTheHeroWalksInAndComesBackLater) 
     auto& trigger = object.AddComponent<engine::CircleCollider>();
     trigger.isTrigger = true;
     trigger.radius = 1;
+    auto& call = object.AddComponent<AirDrop>();
     SupplyCrate& crate = object.AddComponent<SupplyCrate>();
     crate.supplies = {&leg, &leg};
     crate.spread = 3;
@@ -104,6 +105,7 @@ TEST(SupplyCrate, BreaksOpenIntoItsSuppliesWhenTheHeroWalksInAndComesBackLater) 
     s.Frames(2);
     EXPECT_TRUE(crate.isOpen);
     EXPECT_FALSE(trigger.enabled());
+    EXPECT_FALSE(call.enabled());  // no calls from a crate that is gone
     ASSERT_EQ(s.game->dropItemField->childCount(), 2);
     EXPECT_NEAR(engine::Distance(s.game->dropItemField->child(0)->position(), object.position()), 3, 1e-4f);
 
@@ -111,6 +113,7 @@ TEST(SupplyCrate, BreaksOpenIntoItsSuppliesWhenTheHeroWalksInAndComesBackLater) 
     s.Seconds(5.1f);
     EXPECT_FALSE(crate.isOpen);
     EXPECT_TRUE(trigger.enabled());
+    EXPECT_TRUE(call.enabled());
     EXPECT_EQ(s.game->dropItemField->childCount(), 2);
 }
 
