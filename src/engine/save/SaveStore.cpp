@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/save/BrowserStorage.h"
 #include "engine/scene/Log.h"
 
 namespace engine {
@@ -78,8 +79,8 @@ json ToJson(const std::map<std::string, SaveStore::Value>& values) {
     json object = json::object();
     // A float goes out as the double it widens to exactly, so reading it back and narrowing it gives
     // the very same float.
-    for (const auto& [key, value] : values)
-        std::visit([&](const auto& v) { object[key] = v; }, value);
+    for (const auto& entry : values)
+        std::visit([&](const auto& v) { object[entry.first] = v; }, entry.second);
     return object;
 }
 
@@ -251,6 +252,9 @@ bool SaveStore::Save() const {
         return Fail("cannot replace " + file.string() + ": " + error);
     }
     SyncDirectory(directory);
+#ifdef __EMSCRIPTEN__
+    BrowserStorage::Persist();  // the page's storage is the browser build's disk
+#endif
     return true;
 }
 
