@@ -1,6 +1,7 @@
 // The browser build's smoke test: serves build/web on the loopback address, opens the page in
 // headless Chromium with the autoplay demo, and checks that
 //   - the run starts: the game's report line says state "run", with the hero and enemies on it;
+//   - a hidden page reaches the game as going to the background;
 //   - the console shows no errors and the page throws none;
 //   - a screenshot of the run shows a picture (written to build/web-smoke/autoplay.png);
 //   - the save folder in the browser's storage survives a reload.
@@ -91,6 +92,17 @@ try {
   await page.screenshot({ path: shot });
   // A frame of the field with its sprites compresses far worse than a plain or nearly plain page.
   check(fs.statSync(shot).size > 20000, `the screenshot shows a picture (${shot})`);
+
+  // Another tab, or the phone locked: the page says it is hidden, and shown again.
+  const visibility = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await visibility(true);
+  await visibility(false);
+  check(seen.lines.some((line) => line.includes('page hidden')) && seen.lines.some((line) => line.includes('page shown')),
+        'a hidden page sends the game to the background and back');
 
   const report = await waitFor('the report', () => reportIn(seen.lines), RUN_SECONDS + 30);
   check(report.state === 'run', `the autoplay got into a run (state ${report.state})`);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/app/AppEvents.h"
+#include "engine/scene/Log.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* change, void*) 
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = change->hidden ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+    Log::Info(change->hidden ? "page hidden: the game goes to the background" : "page shown again");
     AppEvents::HandleEvent(event);
     return EM_FALSE;
 }
