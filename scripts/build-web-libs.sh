@@ -48,24 +48,21 @@ rm -rf "$prefix"
 mkdir -p "$prefix"
 echo "Building the browser libraries into $prefix (once; log: $log)" >&2
 
-# A private apt configuration that only lists the machine's own Debian suites as source
+# A private apt configuration that lists the machine's own suites as source
 # entries: the system's configuration stays as it is.
 apt_dir=$work/apt
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f"
-  echo
-done >"$apt_dir/sources.sources"
-: >"$apt_dir/sources.list"
-if [ -f /etc/apt/sources.list ]; then
-  sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt_dir/sources.list"
-fi
 mkdir -p "$apt_dir/parts"
-cp "$apt_dir/sources.sources" "$apt_dir/parts/debian.sources"
+for f in /etc/apt/sources.list.d/*.sources; do
+  [ -f "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/parts/$(basename "$f")"
+done
+cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+  sed -n 's/^deb \(\[[^]]*\] \)\?/deb-src \1/p' >"$apt_dir/sources.list" || true
 apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/parts"
           -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
           -o "APT::Sandbox::User=$(id -un)" -o "Debug::NoLocking=1")
-apt-get "${apt_opts[@]}" update -qq >>"$log" 2>&1
+# Other repositories may have no source indexes; what matters is that the sources below are found.
+apt-get "${apt_opts[@]}" update -qq >>"$log" 2>&1 || echo "  (some source indexes could not be read)" >&2
 mkdir -p "$work/src"
 (cd "$work/src" && for i in "${!sources[@]}"; do
   apt-get "${apt_opts[@]}" source -qq --only-source \
