@@ -5,6 +5,7 @@
 // Only files under the root are served; no listings.
 import http from 'node:http';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -57,8 +58,15 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const port = Number(option('--port', '8080'));
   const root = option('--root', path.join(here, '..', 'build', 'web'));
   serve({ host, port, root }).then((server) => {
-    const shown = host.includes(':') ? `[${host}]` : host;
-    console.log(`The game is served at http://${shown}:${server.address().port}/ (Ctrl+C stops)`);
+    const port = server.address().port;
+    // Every address of this machine when serving on all of them: one of these is the phone's way in.
+    const everywhere = host === '0.0.0.0' || host === '::';
+    const hosts = everywhere
+      ? Object.values(os.networkInterfaces()).flat()
+        .filter((a) => a.family === 'IPv4' && !a.internal).map((a) => a.address)
+      : [host.includes(':') ? `[${host}]` : host];
+    if (everywhere) hosts.unshift('127.0.0.1');
+    console.log(`The game is served at ${hosts.map((h) => `http://${h}:${port}/`).join(' ')} (Ctrl+C stops)`);
   }, (error) => {
     console.error(`cannot serve on ${host}:${port}: ${error.message}`);
     process.exit(1);

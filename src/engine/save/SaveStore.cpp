@@ -119,6 +119,7 @@ void KeepAside(const fs::path& file, const std::string& reason) {
     const std::string kept =
         aside ? "kept it as " + aside->string() : "could not keep it aside (" + ec.message() + ")";
     Log::Warning("save file " + file.string() + " " + reason + "; " + kept + "; starting from defaults");
+    if (aside) BrowserStorage::Persist();  // else the bad file is back at the next page load
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -252,9 +253,7 @@ bool SaveStore::Save() const {
         return Fail("cannot replace " + file.string() + ": " + error);
     }
     SyncDirectory(directory);
-#ifdef __EMSCRIPTEN__
-    BrowserStorage::Persist();  // the page's storage is the browser build's disk
-#endif
+    BrowserStorage::Persist();
     return true;
 }
 
