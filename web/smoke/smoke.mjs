@@ -27,10 +27,11 @@ function check(ok, what) {
 
 // Collects the page's console: error lines, and the report the game prints at the end of its run.
 function watchConsole(page) {
-  const seen = { errors: [], lines: [] };
+  const seen = { errors: [], warnings: [], lines: [] };
   page.on('console', (message) => {
     const text = message.text();
     if (message.type() === 'error') seen.errors.push(text);
+    else if (message.type() === 'warning') seen.warnings.push(text);
     else seen.lines.push(text);
   });
   page.on('pageerror', (error) => seen.errors.push(`page error: ${error.message}`));
@@ -82,8 +83,13 @@ try {
   const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
   const page = await context.newPage();
   const seen = watchConsole(page);
-  await page.goto(`${address}?autoplay=shaman&seed=7&no-damage=1&seconds=${RUN_SECONDS}&report=-`);
+  // Address options become the command line's; a folder of the page's file system is not one of
+  // them, nor is a value with a path in it.
+  await page.goto(`${address}?autoplay=shaman&seed=7&no-damage=1&seconds=${RUN_SECONDS}&report=-` +
+                  '&save-dir=/tmp&ads=../x');
   await started(page);
+  check(['save-dir', 'ads'].every((name) => seen.warnings.some((w) => w.includes(`address option ignored: ${name}`))),
+        'address options other than the game\'s plain ones are ignored with a warning');
   check(await page.title() === 'Gemfield Vigil', 'the page is titled with the game\'s name');
   check(await page.evaluate(() => document.getElementById('loading').hidden), 'the loading bar is gone');
 
@@ -101,7 +107,8 @@ try {
   }, hidden);
   await visibility(true);
   await visibility(false);
-  check(seen.lines.some((line) => line.includes('page hidden')) && seen.lines.some((line) => line.includes('page shown')),
+  const logged = (text) => [...seen.lines, ...seen.warnings].some((line) => line.includes(text));
+  check(logged('page hidden') && logged('page shown'),
         'a hidden page sends the game to the background and back');
 
   const report = await waitFor('the report', () => reportIn(seen.lines), RUN_SECONDS + 30);
