@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ads/AdSdk.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -30,14 +31,16 @@ engine::Vec2 ScreenPoint(const engine::RectTransform& rect, engine::Vec2 fractio
 }
 }  // namespace
 
-std::vector<std::string> AutoplayBot::TitleScript(const std::string& character, std::uint64_t seed) {
+std::vector<AutoplayBot::ScriptStep> AutoplayBot::LoopScript(const std::string& character,
+                                                             std::uint64_t seed) {
     std::string pick = character;
     if (pick.empty()) pick = (seed % 2 == 0) ? "battle-priest" : "shaman";
     const char* box = pick == "shaman" ? "ShamanBox" : "BattlePriestBox";
-    return {"OpenCharacterSelect", box, "GameStartButton"};
+    return {{"OpenCharacterSelect"}, {box}, {"GameStartButton"}, {"gameOverButton"}, {"adButton", true},
+            {"gotoTitleButton"}};
 }
 
-AutoplayBot::AutoplayBot(std::uint64_t seed, std::vector<std::string> script)
+AutoplayBot::AutoplayBot(std::uint64_t seed, std::vector<ScriptStep> script)
     : random_(seed ^ 0x9e3779b97f4a7c15ull), script_(std::move(script)) {}
 
 void AutoplayBot::Step(engine::Scene& scene, float dt) {
@@ -45,7 +48,7 @@ void AutoplayBot::Step(engine::Scene& scene, float dt) {
     lookTimer_ -= dt;
     if (lookTimer_ <= 0) {
         lookTimer_ = kSecondsBetweenLooks;
-        if (pressCooldown_ <= 0 && PressNextButton(scene)) {
+        if (pressCooldown_ <= 0 && (CloseFinishedAdvert(scene) || PressNextButton(scene))) {
             pressCooldown_ = kSecondsBetweenPresses;
             return;
         }
@@ -53,7 +56,7 @@ void AutoplayBot::Step(engine::Scene& scene, float dt) {
         stick_ = sticks.empty() ? nullptr : sticks.front();
     }
     engine::FloatingJoystick* stick = stick_.get();
-    if (!stick || !stick->isActiveAndEnabled()) {
+    if (idle_ || !stick || !stick->isActiveAndEnabled()) {
         Release(scene);
         return;
     }
@@ -65,25 +68,60 @@ void AutoplayBot::Step(engine::Scene& scene, float dt) {
 bool AutoplayBot::PressNextButton(engine::Scene& scene) {
     // Shopping for talents on the title comes before the script.
     const std::string shopping = shopping_.NextButton();
-    const bool fromScript = shopping.empty();
-    if (fromScript && script_.empty()) return false;
-    const std::string& name = fromScript ? script_[next_] : shopping;
+    if (!shopping.empty()) {
+        engine::UiButton* button = FindPressable(scene, shopping);
+        if (!button) return false;
+        Press(scene, *button);
+        return true;
+    }
+    if (script_.empty()) return false;
+    const ScriptStep& step = script_[next_];
+    engine::UiButton* button = FindPressable(scene, step.button);
+    if (step.offer) {
+        const std::string& after = script_[(next_ + 1) % script_.size()].button;
+        if (button) takeOffer_ = !takeOffer_;
+        if (!button || !takeOffer_) {
+            // Let go: the offer is passed over now if it shows, or once the next step can be pressed.
+            if (!button && !FindPressable(scene, after)) return false;
+            next_ = (next_ + 1) % script_.size();
+            return false;
+        }
+    }
+    if (!button) return false;
+    Press(scene, *button);
+    next_ = (next_ + 1) % script_.size();
+    return true;
+}
+
+// An advert on screen is watched until its countdown has run out, then closed.
+bool AutoplayBot::CloseFinishedAdvert(engine::Scene& scene) {
+    const engine::AdSdk& ads = engine::AdSdk::Instance();
+    if (!ads.IsShowing() || ads.ShowRemaining() > 0) return false;
+    engine::UiButton* close = FindPressable(scene, "AdCloseButton");
+    if (!close) return false;
+    Press(scene, *close);
+    return true;
+}
+
+engine::UiButton* AutoplayBot::FindPressable(engine::Scene& scene, const std::string& name) const {
     for (engine::UiButton* button : scene.FindActive<engine::UiButton>()) {
         if (button->sceneObject().name != name || !button->interactable) continue;
         auto* rect = button->sceneObject().GetComponent<engine::RectTransform>();
         if (!rect) continue;
-        engine::UiSystem& ui = scene.System<engine::UiSystem>();
-        engine::Vec2 point = ScreenPoint(*rect, {0.5f, 0.5f});
-        engine::UiGraphic* hit = ui.Raycast(point);
-        if (!hit || !IsSelfOrAncestor(button->sceneObject(), &hit->sceneObject())) continue;
-        Release(scene);
-        ui.PointerDown(point);
-        ui.PointerUp(point);
-        if (fromScript) next_ = (next_ + 1) % script_.size();
-        ++presses_;
-        return true;
+        engine::UiGraphic* hit = scene.System<engine::UiSystem>().Raycast(ScreenPoint(*rect, {0.5f, 0.5f}));
+        if (hit && IsSelfOrAncestor(button->sceneObject(), &hit->sceneObject())) return button;
     }
-    return false;
+    return nullptr;
+}
+
+void AutoplayBot::Press(engine::Scene& scene, engine::UiButton& button) {
+    engine::UiSystem& ui = scene.System<engine::UiSystem>();
+    engine::Vec2 point =
+        ScreenPoint(*button.sceneObject().GetComponent<engine::RectTransform>(), {0.5f, 0.5f});
+    Release(scene);
+    ui.PointerDown(point);
+    ui.PointerUp(point);
+    ++presses_;
 }
 
 // Holds the stick and turns slowly this way and that, like someone strolling about the field.
@@ -105,6 +143,7 @@ void AutoplayBot::Steer(engine::Scene& scene, engine::FloatingJoystick& stick, f
         turnTimer_ = hold(random_);
     }
     heading_ = std::fmod(heading_ + turnRate_ * dt, 2 * kPi);
+    if (auto wish = inRun_.Wish(scene, dt)) heading_ = std::atan2(wish->y, wish->x);
     float radius = 0;
     if (engine::RectTransform* background = stick.background.get())
         radius = background->size().x / 2 * stick.handleRange;

@@ -47,6 +47,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         ->expected(0, 1)
         ->check(CLI::IsMember({"", "battle-priest", "shaman"}))
         ->each([&o](const std::string&) { o.autoplay = true; });
+    app.add_flag("--idle-bot", o.idleBot,
+                 "With --autoplay: the bot presses its buttons but never steers, so runs end soon "
+                 "(for trying the loop between runs)");
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
     app.add_flag("--stats", o.stats, "Show the frame time and the live objects on screen (F3 toggles)");
     app.add_flag("--no-damage", o.noDamage, "The hero takes no damage (debug)");

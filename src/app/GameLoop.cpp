@@ -70,38 +70,71 @@ void RunFrame(engine::Scene& scene, AutoplayBot* bot, float dt) {
 
 }  // namespace
 
-RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bot,
-                       const LoopSettings& settings) {
-    RunFigures figures;
-    ScreenshotPlan plan(settings);
-    engine::UiSystem& ui = scene.System<engine::UiSystem>();
+struct WindowFrames::State {
+    State(engine::Scene& scene, Presentation& view, AutoplayBot* bot, const LoopSettings& settings)
+        : scene(scene),
+          view(view),
+          bot(bot),
+          settings(settings),
+          plan(settings),
+          ui(scene.System<engine::UiSystem>()) {}
+    engine::Scene& scene;
+    Presentation& view;
+    AutoplayBot* bot;
+    const LoopSettings& settings;
+    ScreenshotPlan plan;
+    engine::UiSystem& ui;
     engine::FrameClock clock;
     double elapsed = 0;
-    while (!engine::AppEvents::QuitRequested()) {
-        engine::Input::BeginFrame();
-        engine::AppKeys keys = engine::EventPump::Drain(ui);
-        if (keys.toggleFullscreen && view.window()) view.window()->ToggleFullscreen();
-        if (keys.screenshot) view.CaptureNextFrame();
-        if (keys.toggleStats) view.stats().visible = !view.stats().visible;
-        float dt = clock.Tick();
-        const auto workStart = std::chrono::steady_clock::now();
-        elapsed += dt;
-        bool lastFrame = settings.seconds > 0 && elapsed >= settings.seconds;
-        RunFrame(scene, bot, dt);
-        bool planned = plan.Due(static_cast<float>(elapsed), lastFrame);
-        if (planned) view.CaptureNextFrame();
-        view.Draw(scene);
-        if (planned) plan.Save(view);
-        if (keys.screenshot) SaveNumberedScreenshot(view);
-        ++figures.frames;
-        view.stats().Measure(
-            dt, std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count(), scene);
-        clock.RestUntil(kShortestFrame);
-        if (lastFrame) break;
-    }
-    figures.seconds = scene.clock().unscaledTime;
-    figures.screenshotFailed = plan.failed();
+    RunFigures figures;
+};
+
+WindowFrames::WindowFrames(engine::Scene& scene, Presentation& view, AutoplayBot* bot,
+                           const LoopSettings& settings)
+    : state_(std::make_unique<State>(scene, view, bot, settings)) {}
+
+WindowFrames::~WindowFrames() = default;
+
+bool WindowFrames::Step() {
+    State& s = *state_;
+    if (engine::AppEvents::QuitRequested()) return false;
+    engine::Input::BeginFrame();
+    engine::AppKeys keys = engine::EventPump::Drain(s.ui);
+    if (keys.toggleFullscreen && s.view.window()) s.view.window()->ToggleFullscreen();
+    if (keys.screenshot) s.view.CaptureNextFrame();
+    if (keys.toggleStats) s.view.stats().visible = !s.view.stats().visible;
+    float dt = s.clock.Tick();
+    const auto workStart = std::chrono::steady_clock::now();
+    s.elapsed += dt;
+    bool lastFrame = s.settings.seconds > 0 && s.elapsed >= s.settings.seconds;
+    RunFrame(s.scene, s.bot, dt);
+    bool planned = s.plan.Due(static_cast<float>(s.elapsed), lastFrame);
+    if (planned) s.view.CaptureNextFrame();
+    s.view.Draw(s.scene);
+    if (planned) s.plan.Save(s.view);
+    if (keys.screenshot) SaveNumberedScreenshot(s.view);
+    ++s.figures.frames;
+    const std::chrono::duration<double> work = std::chrono::steady_clock::now() - workStart;
+    s.view.stats().Measure(dt, work.count(), s.scene);
+    return !lastFrame;
+}
+
+RunFigures WindowFrames::Figures() const {
+    RunFigures figures = state_->figures;
+    figures.seconds = state_->scene.clock().unscaledTime;
+    figures.screenshotFailed = state_->plan.failed();
     return figures;
+}
+
+RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bot,
+                       const LoopSettings& settings) {
+    WindowFrames frames(scene, view, bot, settings);
+    engine::FrameClock pace;
+    while (frames.Step()) {
+        pace.RestUntil(kShortestFrame);
+        pace.Tick();
+    }
+    return frames.Figures();
 }
 
 RunFigures RunHeadless(engine::Scene& scene, Presentation& view, AutoplayBot* bot,

@@ -6,23 +6,32 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "core/TitleManager.h"
 #include "engine/app/SplashScreen.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "meta/PowerUpManager.h"
 #include "player/Player.h"
 #include "player/PlayerManager.h"
+#include "results/ResultManager.h"
 #include "scene/BattleReport.h"
+#include "scene/HeroReport.h"
 #include "scene/WeaponsReport.h"
 
 namespace {
 
-// Where the game stands: "splash", "title", "run" or "gameover".
+// Where the game stands: "splash", "title", "run", "gameover" or "result".
 std::string GameState() {
     if (!engine::SplashScreen::IsFinished()) return "splash";
     Player* hero = GameManager::Inst ? GameManager::Inst->player.get() : nullptr;
     if (!hero || !hero->sceneObject().activeInHierarchy()) return "title";
-    return hero->isDead ? "gameover" : "run";
+    if (!hero->isDead) return "run";
+    // After a run the fallen hero stays on the field, behind the result screen and the title.
+    const TitleManager* title = TitleManager::Inst.get();
+    if (title && title->titleCanvas && title->titleCanvas->activeInHierarchy()) return "title";
+    const ResultManager* result = ResultManager::Inst.get();
+    if (result && result->result && result->result->activeInHierarchy()) return "result";
+    return "gameover";
 }
 
 // A fingerprint of every live object's name, activity and place: two runs with the same seed
@@ -53,6 +62,20 @@ std::string CharacterId(CharacterName name) {
     return name == CharacterName::Shaman ? "shaman" : "battle-priest";
 }
 
+// Every run that has been through the result screen, oldest first.
+nlohmann::ordered_json FinishedRuns() {
+    nlohmann::ordered_json runs = nlohmann::ordered_json::array();
+    if (!ResultManager::Inst) return runs;
+    for (const RunRecord& run : ResultManager::Inst->finishedRuns)
+        runs.push_back({{"character", CharacterId(run.character)},
+                        {"survivalSeconds", run.survivalSeconds},
+                        {"level", run.level},
+                        {"kills", run.kills},
+                        {"coinsEarned", run.coinsEarned},
+                        {"advertTaken", run.advertTaken}});
+    return runs;
+}
+
 }  // namespace
 
 std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures) {
@@ -64,6 +87,7 @@ std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures
     if (Player* hero = GameManager::Inst ? GameManager::Inst->player.get() : nullptr) {
         engine::Vec3 at = hero->sceneObject().position();
         report["hero"] = {{"x", at.x}, {"y", at.y}};
+        report["hero"].update(nlohmann::ordered_json(HeroReport()));
     }
     report["battle"] = BattleReport();
     report["weapons"] = WeaponsReport();
@@ -78,6 +102,7 @@ std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures
             {"coin", GameManager::Inst->coin},
             {"talents", {{"battle-priest", shop.powerUpLevelList}, {"shaman", shop.powerUpLevelList2}}}};
     }
+    report["runs"] = FinishedRuns();
     report["stateHash"] = StateHash(scene);
     return report.dump(2);
 }

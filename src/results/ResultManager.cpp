@@ -1,7 +1,243 @@
 #include "results/ResultManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "core/EX_SceneObject.h"
+#include "core/GameManager.h"
+#include "core/TitleManager.h"
+#include "enemies/TimeManager.h"
+#include "engine/animation/Ease.h"
+#include "engine/animation/Tween.h"
+#include "engine/animation/TweenShortcuts.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/NumberFormat.h"
+#include "pickups/ExpManager.h"
+#include "player/PlayerManager.h"
+#include "presentation/SoundManager.h"
+#include "results/ADManager.h"
+
+namespace {
+constexpr std::int32_t kFirstResultGift = 10;
+constexpr int kFirstResultMultiplier = 10;
+constexpr int kPlainMultiplier = 2;  // the advert button's plain look; others get the fireworks
+constexpr std::int32_t kMostFlightsForAll = 40;
+constexpr int kFlightsForMany = 39;
+constexpr float kLongestCount = 2;  // seconds
+constexpr float kAdButtonZoomScale = 10;
+constexpr float kAdButtonZoomTime = 1;  // seconds
+
+bool IsPcMode() {
+    return ADManager::Inst && ADManager::Inst->isPCMode;
+}
+}  // namespace
+
 void ResultManager::Init() {
     throwKnife = 0;
     enemyCount = 0;
     getGemCount = 0;
+}
+
+void ResultManager::ShowResult() {
+    EX_SceneObject::SetActiveSelf(resultPanel.get(), true);
+    SoundManager::Inst->PlayImportantSE(SEClip::Result);
+    const TimeManager& clock = *TimeManager::Inst;
+    if (timeText)
+        timeText->text = engine::NumberFormat::TwoDigits(clock.minute) + " : " +
+                         engine::NumberFormat::TwoDigits(static_cast<long long>(clock.seconds));
+    if (levelText) levelText->text = engine::NumberFormat::Plain(ExpManager::Inst->currentLevel);
+    if (enemyCountText) enemyCountText->text = engine::NumberFormat::Plain(enemyCount);
+    if (getGemText) getGemText->text = engine::NumberFormat::Plain(getGemCount);
+    if (bottomCenterCoinText) bottomCenterCoinText->text = "0";
+    EX_SceneObject::SetActiveSelf(resultCoin.get(), true);
+    EX_SceneObject::SetActiveSelf(result.get(), true);
+    advertTaken_ = false;
+    purseAtResult_ = GameManager::Inst->coin;
+    StartRoutine(ResultPerformStart());
+}
+
+int ResultManager::FlightCount(std::int32_t coins) {
+    return coins <= kMostFlightsForAll ? std::max(coins, 0) : kFlightsForMany;
+}
+
+engine::Routine ResultManager::ResultPerformStart() {
+    if (!isFirstPlay) getCoinCount += kFirstResultGift;
+    // The purse holds the coins before any animation, so leaving early loses nothing.
+    GameManager::Inst->GainCoin(static_cast<float>(getCoinCount));
+    co_await engine::Wait(waitCoinTweenTime);
+
+    CounterAnimation(upRightCoinText.get(), getCoinCount, 0, coinTweenTime, "000000");
+    CounterAnimation(bottomCenterCoinText.get(), 0, getCoinCount, coinTweenTime, "");
+    const int soundStop = FlightCount(getCoinCount);
+    for (int i = 0; i < soundStop; ++i) {
+        SoundManager::Inst->PlayImportantSE(SEClip::GetCoin);
+        LaunchResultCoin();
+        co_await engine::Wait(coinTweenTime);
+    }
+
+    adLotteryResult = LotteryADCoin(adLotteryList).value;
+    if (!isFirstPlay) {
+        isFirstPlay = true;
+        adLotteryResult = kFirstResultMultiplier;
+    }
+    if (adButtonText) adButtonText->text = "Coin x " + std::to_string(adLotteryResult);
+    co_await engine::Wait(soundStop != 0 ? openADButtonTime : 0.f);
+
+    float beforeTitleButton = 0;
+    if (getCoinCount == 0) {
+        EX_SceneObject::SetActiveSelf(resultPanel.get(), false);
+    } else if (adLotteryResult == kPlainMultiplier) {
+        EX_SceneObject::SetActiveSelf(adButton.get(), true);
+        SoundManager::Inst->PlaySE(SEClip::TitleButtonEnabled);
+        EX_SceneObject::SetActiveSelf(resultPanel.get(), false);
+        beforeTitleButton = openTitleButtonTime;
+    } else {
+        RevealBonusButton();
+        beforeTitleButton = openTitleButtonTime + kAdButtonZoomTime;
+    }
+    co_await engine::Wait(beforeTitleButton);
+    EX_SceneObject::SetActiveSelf(gotoTitleButton.get(), true);
+}
+
+// A big multiplier: fireworks, the glow, and the button zooming in from ten times its size.
+void ResultManager::RevealBonusButton() {
+    EX_SceneObject::SetActiveSelf(fireWorksEffect.get(), true);
+    EX_SceneObject::SetActiveSelf(adButtonLightUp.get(), true);
+    SoundManager::Inst->PlaySE(SEClip::PowerUp);
+    engine::SceneObject* button = adButton.get();
+    if (!button) {
+        EX_SceneObject::SetActiveSelf(resultPanel.get(), false);
+        return;
+    }
+    button->SetLocalScale({kAdButtonZoomScale, kAdButtonZoomScale, 1});
+    EX_SceneObject::SetActiveSelf(*button, true);
+    engine::DoScale(*button, engine::Vec3{1, 1, 1}, kAdButtonZoomTime)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([] { EX_SceneObject::SetActiveSelf(Inst->resultPanel.get(), false); });
+}
+
+engine::SceneObject* ResultManager::FreeResultCoin() {
+    for (const engine::Ref<engine::SceneObject>& coin : resultCoinPoolList)
+        if (coin && !coin->activeSelf()) return coin.get();
+    return nullptr;
+}
+
+void ResultManager::LaunchResultCoin() {
+    if (!resultCoinMoveStartPos || !resultCoinMoveEndPos) return;
+    const engine::Vec3 start = resultCoinMoveStartPos->position();
+    engine::SceneObject* coin = FreeResultCoin();
+    if (coin) {
+        coin->SetPosition(start);
+        coin->SetActive(true);
+    } else {
+        if (!resultCoinTemplate) return;
+        coin = &sceneObject().scene().Instantiate(*resultCoinTemplate, start, sceneObject().localRotation(),
+                                                  resultCoinParent.get());
+        coin->SetActive(true);
+        resultCoinPoolList.emplace_back(coin);
+    }
+    engine::Ref<engine::SceneObject> flying = coin;
+    engine::DoMove(*coin, resultCoinMoveEndPos->position(), coinTweenTime).OnComplete([flying] {
+        if (flying) flying->SetActive(false);
+    });
+}
+
+void ResultManager::CounterAnimation(engine::UiText* text, int startValue, int endValue, float duration,
+                                     const std::string& digit) {
+    if (!text) return;
+    const int n = startValue != 0 ? startValue : endValue;
+    const float length = std::min(static_cast<float>(n) * duration, kLongestCount);
+    auto current = std::make_shared<int>(startValue);
+    engine::Ref<engine::UiText> label = text;
+    engine::To([current] { return *current; },
+               [current, label, digit](int value) {
+                   *current = value;
+                   if (label) label->text = engine::NumberFormat::Pattern(value, digit);
+               },
+               endValue, length)
+        .SetLink(text->sceneObject());
+}
+
+ADLottery ResultManager::LotteryADCoin(const std::vector<ADLottery>& eventList) {
+    if (eventList.empty()) return {kPlainMultiplier, 1};
+    float total = 0;
+    for (const ADLottery& row : eventList)
+        total += row.probability;
+    float t = total * engine::Random::Value();
+    for (const ADLottery& row : eventList) {
+        if (t <= row.probability) return row;
+        t -= row.probability;
+    }
+    return eventList.front();
+}
+
+void ResultManager::OnlickADButton() {
+    EX_SceneObject::SetActiveSelf(adButtonLightUp.get(), false);
+    EX_SceneObject::SetActiveSelf(adButton.get(), false);
+    advertTaken_ = true;
+    if (IsPcMode()) {
+        StartRoutine(OnClickADButtonIE());
+    } else if (!ADManager::Inst->GetRewardStatus()) {
+        ADManager::Inst->ShowRewardAD();
+    } else {
+        StartRoutine(OnClickADButtonIE());
+        ADManager::Inst->RefreshReward();
+    }
+}
+
+void ResultManager::EndReward(bool earnedReward) {
+    if (earnedReward) StartRoutine(OnClickADButtonIE());
+}
+
+engine::Routine ResultManager::OnClickADButtonIE() {
+    const std::int32_t total = getCoinCount * adLotteryResult;
+    GameManager::Inst->GainCoin(static_cast<float>(total - getCoinCount));
+    CounterAnimation(bottomCenterCoinText.get(), getCoinCount, total, coinTweenTime, "");
+    const int soundStop = FlightCount(getCoinCount);
+    for (int i = 0; i < soundStop; ++i) {
+        SoundManager::Inst->PlayImportantSE(SEClip::GetCoin);
+        co_await engine::Wait(coinTweenTime);
+    }
+}
+
+void ResultManager::DoneButton() {
+    SoundManager::Inst->PlaySE(SEClip::TitleButtonEnabled);
+    if (IsPcMode() || !InterstitialCheck())
+        DoneButtonModel();
+    else
+        ADManager::Inst->ShowInterstitialAD();
+}
+
+bool ResultManager::InterstitialCheck() {
+    if (isShowReward) {
+        isShowReward = false;
+        interstitialToggle = false;
+        return false;
+    }
+    if (TimeManager::Inst->minute > 0) return true;
+    interstitialToggle = !interstitialToggle;
+    return !interstitialToggle;
+}
+
+void ResultManager::DoneButtonModel() {
+    if (engine::Camera* camera = GameManager::Inst->cameraMain.get())
+        camera->sceneObject().SetParent(nullptr, true);
+    for (engine::SceneObject* shown : {result.get(), adButton.get(), gotoTitleButton.get(), resultCoin.get(),
+                                       fireWorksEffect.get(), adButtonLightUp.get()})
+        EX_SceneObject::SetActiveSelf(shown, false);
+    GameManager::Inst->ClearFieldObjects();
+    GameManager::Inst->SetPlayerStartPos();
+    TitleManager::Inst->OpenTitle();
+    RecordRun();
+    getCoinCount = 0;
+}
+
+void ResultManager::RecordRun() {
+    const TimeManager& clock = *TimeManager::Inst;
+    finishedRuns.push_back({PlayerManager::Inst->selectCharacter, clock.minute * 60 + clock.seconds,
+                            ExpManager::Inst->currentLevel, enemyCount,
+                            static_cast<int>(GameManager::Inst->coin - purseAtResult_), advertTaken_});
 }

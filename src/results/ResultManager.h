@@ -4,38 +4,117 @@
 //   ResultManager::Inst->EnemyCount();    // an enemy's death step
 //   ResultManager::Inst->GetGemCount();   // an experience gem collected
 //   ResultManager::Inst->GetCoinCount();  // a coin collected
+//   ResultManager::Inst->ShowResult();    // the game-over button
 //
 // Kills and gems count from one run start (Init) to the next; the coin count runs until the
 // player leaves the result screen, which credits it.
+//
+// The result screen credits the run's coins to the purse at once, then counts them over with
+// coins flying across the window, draws a coin multiplier from the lottery table and offers it on
+// the advert button. Watching the rewarded advert (or none being available) pays the multiplied
+// bonus. The title button leads back to the title, through an interstitial advert when one is due.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/SingletonManager.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiText.h"
+#include "results/ADLottery.h"
+#include "results/RunRecord.h"
 
 class ResultManager : public SingletonManager<ResultManager> {
 public:
+    engine::Ref<engine::SceneObject> result;  // the result window
+    engine::Ref<engine::UiText> timeText;
+    engine::Ref<engine::UiText> levelText;
+    engine::Ref<engine::UiText> enemyCountText;
+    engine::Ref<engine::UiText> getGemText;
+
+    engine::Ref<engine::SceneObject> resultCoinTemplate;               // one flying coin
+    std::vector<engine::Ref<engine::SceneObject>> resultCoinPoolList;  // grows on demand, never shrinks
+    engine::Ref<engine::SceneObject> resultCoinParent;
+    engine::Ref<engine::SceneObject> resultCoinMoveStartPos;
+    engine::Ref<engine::SceneObject> resultCoinMoveEndPos;
+    engine::Ref<engine::SceneObject> resultCoin;       // the coin display, shown with the window
+    engine::Ref<engine::UiText> upRightCoinText;       // the run's coins, counted down to zero
+    engine::Ref<engine::UiText> bottomCenterCoinText;  // the coins credited, counted up
+
+    engine::Ref<engine::SceneObject> adButton;
+    engine::Ref<engine::UiText> adButtonText;
+    engine::Ref<engine::SceneObject> gotoTitleButton;
+    engine::Ref<engine::SceneObject> fireWorksEffect;  // for a big multiplier
+    engine::Ref<engine::SceneObject> adButtonLightUp;  // glow behind the advert button, likewise
+    engine::Ref<engine::SceneObject> resultPanel;      // shown until the bonus is revealed
+
+    float waitCoinTweenTime{};    // before the coin count starts
+    float coinTweenTime{};        // one flight, the gap between flights, the count time per coin
+    float openADButtonTime{};     // between the last flight and the advert button
+    float openTitleButtonTime{};  // between the advert button and the title button
+
+    std::vector<ADLottery> adLotteryList;
+    int adLotteryResult = 0;
     // False until the first result screen ever has drawn its coin lottery; the title lets the
-    // player skip its intro only from then on.
+    // player skip its intro only from then on. Saved with the player's data.
     bool isFirstPlay = false;
 
     std::int32_t enemyCount = 0;    // enemies defeated this run
     std::int32_t getGemCount = 0;   // experience gems collected this run
-    std::int32_t getCoinCount = 0;  // coins collected, until the result screen credits them
+    std::int32_t getCoinCount = 0;  // coins collected, until the result screen is left
     std::int32_t throwKnife = 0;    // knives thrown (nothing counts them yet)
     std::int32_t angelCount = 0;    // angels defeated (nothing counts them yet)
 
+    // Every run that has been through the result screen since launch, oldest first.
+    std::vector<RunRecord> finishedRuns;
+
     // Zeroes the run's knife, kill and gem counts; coins and angels are left as they are.
     void Init();
-    // Opens the result window after the game-over button (filled in with the result screen).
-    void ShowResult() {}
-
     void EnemyCount() { ++enemyCount; }
     void GetGemCount() { ++getGemCount; }
     void GetCoinCount() { ++getCoinCount; }
     void KnifeCount() { ++throwKnife; }
     void AngelCount() { ++angelCount; }
 
+    void ShowResult();
+    // The advert button.
+    void OnlickADButton();
+    // The rewarded advert's outcome: true pays the bonus, false does nothing.
+    void EndReward(bool earnedReward);
+    void SetIsShowReward() { isShowReward = true; }
+    // The title button.
+    void DoneButton();
+    // Leaves the result screen for the title.
+    void DoneButtonModel();
+    // Whether an interstitial is due now; moves the alternation of short runs on.
+    bool InterstitialCheck();
+
+    // The row drawn from the table by weight; the first row when the draw falls off the end.
+    // An empty table has nothing to draw: a plain multiplier row (x2) comes back.
+    static ADLottery LotteryADCoin(const std::vector<ADLottery>& eventList);
+    // The number of coin flights and coin sounds for a count of coins.
+    static int FlightCount(std::int32_t coins);
+    // Counts `text` from `startValue` to `endValue`, `duration` seconds per unit and at most 2 s,
+    // written with the zero pattern `digit` ("" for plain decimal).
+    void CounterAnimation(engine::UiText* text, int startValue, int endValue, float duration,
+                          const std::string& digit);
+
 protected:
     void ManagerAwake() override {}
-    void ManagerStart() override {}
+    void ManagerStart() override { interstitialToggle = true; }
+
+private:
+    engine::Routine ResultPerformStart();
+    engine::Routine OnClickADButtonIE();
+    void LaunchResultCoin();
+    engine::SceneObject* FreeResultCoin();
+    void RevealBonusButton();
+    void RecordRun();
+
+    bool isShowReward = false;
+    bool interstitialToggle = false;
+    bool advertTaken_ = false;  // this result screen's advert button was pressed
+    float purseAtResult_ = 0;   // the purse when this result screen opened
 };

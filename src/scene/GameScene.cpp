@@ -24,13 +24,18 @@
 #include "presentation/SoundManager.h"
 #include "results/ADManager.h"
 #include "results/ResultManager.h"
+#include "scene/AdsBuilder.h"
 #include "scene/BattleHudBuilder.h"
 #include "scene/CharacterSelectBuilder.h"
 #include "scene/EnemyTemplatesBuilder.h"
+#include "scene/ExpHudBuilder.h"
 #include "scene/FieldBuilder.h"
+#include "scene/GarlicBuilder.h"
 #include "scene/HeroBuilder.h"
 #include "scene/HudBuilder.h"
 #include "scene/ItemHudBuilder.h"
+#include "scene/PickupsBuilder.h"
+#include "scene/ResultBuilder.h"
 #include "scene/RunParametersData.h"
 #include "scene/SceneJson.h"
 #include "scene/SettingsBuilder.h"
@@ -142,9 +147,13 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
                                     hud.canvas, hud.joystick,
                                     m.game,     m.player};
     BuildHero(scene, SceneJson::Load(data / "hero.json"), hero);
-    BuildWeapons(scene, SceneJson::Load(data / "weapons.json"),
-                 {*sprites, std::make_shared<engine::SpriteAnimatorOutput>(sprites), *m.game.player, m.projectiles});
+    BuildWeapons(
+        scene, SceneJson::Load(data / "weapons.json"),
+        {*sprites, std::make_shared<engine::SpriteAnimatorOutput>(sprites), *m.game.player, m.projectiles});
     BuildItemHud(scene, SceneJson::Load(data / "items.json"), sprites, hud.canvas, m.upgrade);
+    BuildGarlic(scene, SceneJson::Load(data / "garlic.json"), {*sprites, hero.frames, *m.game.player});
+    BuildPickups(scene, SceneJson::Load(data / "pickups.json"), {*sprites, hero.frames, m.game});
+    BuildExpHud(scene, SceneJson::Load(data / "exp_hud.json"), *sprites, hud.canvas, m.exp);
 
     engine::SceneObject& title =
         BuildTitle(scene, SceneJson::Load(data / "title.json"), *sprites, m.title, m.game);
@@ -154,5 +163,7 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
     auto& hudVisibility = scene.CreateObject("HudVisibility").AddComponent<HudVisibility>();
     hudVisibility.hud = &hud.canvas;
     hudVisibility.titleCanvas = &title;
+    BuildResult(scene, SceneJson::Load(data / "result.json"), *sprites, m.result);
+    BuildAds(scene, SceneJson::Load(data / "ads.json"), m.ad);
     m.game.CoinTextUpdate();
 }

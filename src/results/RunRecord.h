@@ -1,0 +1,14 @@
+#pragma once
+// What one finished run came to, kept for the session summary: who played, how long the hero
+// lasted, how far it got and what the run paid into the purse.
+
+#include "player/CharacterName.h"
+
+struct RunRecord {
+    CharacterName character = CharacterName::BattlePriest;
+    float survivalSeconds = 0;
+    int level = 0;
+    int kills = 0;
+    int coinsEarned = 0;       // into the purse: the credit, the first-result gift and the bonus
+    bool advertTaken = false;  // the player pressed the advert button for the bonus
+};
