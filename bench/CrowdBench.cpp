@@ -7,10 +7,10 @@
 //   cmake --preset bench && cmake --build --preset bench --target game_bench
 //   build/bench/bench/game_bench --benchmark_filter=Crowd
 //
-// Counters: game_ms (one game frame), bare_ms (the bare world's step of the same frame), ratio,
-// allocs/frame (heap allocations of a game frame), and the live enemies, pickups and knives.
-// Enemies are given hit points no knife can take, and never leave for being off screen, so the
-// crowd stays the size asked for.
+// Arguments: live enemies and knives per volley. Counters: game_ms (one game frame), bare_ms (the bare
+// world's step of the same frame), ratio, allocs/frame (heap allocations of a game frame), and the live
+// enemies, pickups and knives. Enemies are given hit points no knife can take, and never leave for being off
+// screen, so the crowd stays the size asked for.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -191,7 +191,7 @@ struct CrowdRun {
 };
 
 void BM_CrowdFrame(benchmark::State& state) {
-    CrowdRun run(static_cast<int>(state.range(0)), 1000, 200);
+    CrowdRun run(static_cast<int>(state.range(0)), 1000, static_cast<int>(state.range(1)));
     BareWorld bare(run.scene);
     for (int i = 0; i < 30; ++i) {  // the bare world's contacts settle too
         run.Frames(1);
@@ -224,6 +224,14 @@ void BM_CrowdFrame(benchmark::State& state) {
         knives += knife && knife->sceneObject().activeInHierarchy();
     state.counters["knives"] = knives;
 }
-BENCHMARK(BM_CrowdFrame)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(60);
+// Enemies and knives per volley. Without knives nothing is hit, so nothing is made or removed: the
+// steady state, which should cost the heap nothing.
+BENCHMARK(BM_CrowdFrame)
+    ->Args({500, 200})
+    ->Args({2000, 200})
+    ->Args({8000, 200})
+    ->Args({2000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
 
 }  // namespace
