@@ -27,6 +27,8 @@
 #include "enemies/ObjectName.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "pickups/PowerUp.h"
@@ -133,10 +135,12 @@ private:
 };
 
 // The game scene in a battle priest's run, with the crowd put on the field.
+// With a renderer, the scene has its art and can be drawn.
 struct CrowdRun {
     engine::Scene scene;
 
-    CrowdRun(int enemies, int pickups, int knives) {
+    CrowdRun(int enemies, int pickups, int knives, engine::Renderer* renderer = nullptr) {
+        if (renderer) scene.System<engine::UiSystem>().SetRenderer(renderer);
         BuildGameScene(scene, GAME_ASSET_DIR);
         scene.FinishLoading();
         ApplyDebugSwitches(true, true);  // the hero takes no damage; no spawns but ours
@@ -233,5 +237,33 @@ BENCHMARK(BM_CrowdFrame)
     ->Args({2000, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
+
+// What the window draws of a run with this many enemies, in a 540x960 software target: the world
+// through the camera (the crowd beyond the view culled) and the HUD.
+void BM_CrowdDraw(benchmark::State& state) {
+    auto renderer = engine::Renderer::CreateOffscreen(540, 960);
+    CrowdRun run(static_cast<int>(state.range(0)), 1000, 200, renderer.get());
+    engine::WorldRenderer world;
+    auto& ui = run.scene.System<engine::UiSystem>();
+    std::chrono::steady_clock::duration worldTime{}, uiTime{}, endTime{};
+    for (auto _ : state) {
+        renderer->BeginFrame(engine::Color::Rgb(0x203040));
+        auto t0 = std::chrono::steady_clock::now();
+        world.Draw(*renderer, run.scene);
+        auto t1 = std::chrono::steady_clock::now();
+        ui.Draw();
+        auto t2 = std::chrono::steady_clock::now();
+        renderer->EndFrame();
+        endTime += std::chrono::steady_clock::now() - t2;
+        worldTime += t1 - t0;
+        uiTime += t2 - t1;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["world_ms"] = Milliseconds(worldTime) / n;
+    state.counters["ui_ms"] = Milliseconds(uiTime) / n;
+    state.counters["present_ms"] = Milliseconds(endTime) / n;
+    ui.SetRenderer(nullptr);
+}
+BENCHMARK(BM_CrowdDraw)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(150);
 
 }  // namespace
