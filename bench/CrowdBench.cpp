@@ -29,6 +29,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "pickups/PowerUp.h"
@@ -62,8 +63,14 @@ public:
         }
     }
 
-    // Puts every body where the game put it, with the game's velocity, and steps once.
+    // Puts every body where the game put it, with the game's velocity, and steps once. A body
+    // whose object the game has removed (a gem picked up) leaves this world too.
     void Step() {
+        std::erase_if(mirrors_, [this](const Mirror& m) {
+            if (m.object) return false;
+            world_.DestroyBody(m.body);
+            return true;
+        });
         for (Mirror& m : mirrors_) {
             const engine::SceneObject& object = *m.object;
             if (object.position() != m.position || object.rotation() != m.rotation) {
@@ -80,18 +87,18 @@ public:
 
 private:
     struct Mirror {
-        const engine::SceneObject* object;
-        const engine::RigidBody* rigidBody;
+        engine::Ref<engine::SceneObject> object;
+        engine::Ref<engine::RigidBody> rigidBody;
         b2Body* body;
         engine::Vec3 position;  // where the body was last put
         float rotation;
     };
 
     b2Body& BodyFor(const engine::Collider& collider) {
-        const engine::RigidBody* rb = collider.attachedRigidbody();
-        const engine::SceneObject* object = rb ? &rb->sceneObject() : &collider.sceneObject();
+        engine::RigidBody* rb = collider.attachedRigidbody();
+        engine::SceneObject* object = rb ? &rb->sceneObject() : &collider.sceneObject();
         for (const Mirror& m : mirrors_) {
-            if (m.object == object) return *m.body;
+            if (m.object.get() == object) return *m.body;
         }
         b2BodyDef def;
         def.type = !rb                                         ? b2_staticBody

@@ -142,6 +142,31 @@ struct PhysicsWorld::Impl {
 
     Impl() { world.SetAllowSleeping(false); }
 
+    // Map nodes of bodies and colliders that left, reused by the next ones: a pooled projectile
+    // that comes and goes every volley costs the heap nothing.
+    template <class Map>
+    static std::vector<typename Map::node_type>& Spare() {
+        static auto* spare = new std::vector<typename Map::node_type>;  // never destroyed, as frames
+        return *spare;
+    }
+    template <class Map, class K, class V>
+    void Keep(Map& map, const K& key, V value) {
+        auto& spare = Spare<Map>();
+        if (spare.empty()) {
+            map.emplace(key, std::move(value));
+            return;
+        }
+        typename Map::node_type node = std::move(spare.back());
+        spare.pop_back();
+        node.key() = key;
+        node.mapped() = std::move(value);
+        map.insert(std::move(node));
+    }
+    template <class Map, class Where>
+    void Drop(Map& map, Where where) {
+        Spare<Map>().push_back(map.extract(where));
+    }
+
     BodyState* FindBody(const RigidBody* component) {
         auto it = component ? bodyIds.find(component) : bodyIds.end();
         return it == bodyIds.end() ? nullptr : &bodies.at(it->second);
@@ -503,8 +528,8 @@ void PhysicsWorld::FixedStep(float dt) {
 void PhysicsWorld::Add(RigidBody& body) {
     if (impl_->bodyIds.contains(&body)) return;
     Id id = impl_->nextId++;
-    impl_->bodyIds[&body] = id;
-    impl_->bodies.emplace(id, Impl::BodyState(body));
+    impl_->Keep(impl_->bodyIds, &body, id);
+    impl_->Keep(impl_->bodies, id, Impl::BodyState(body));
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
@@ -524,8 +549,8 @@ void PhysicsWorld::Remove(RigidBody& body) {
         }
         impl_->world.DestroyBody(state.body);
     }
-    impl_->bodies.erase(it->second);
-    impl_->bodyIds.erase(it);
+    impl_->Drop(impl_->bodies, it->second);
+    impl_->Drop(impl_->bodyIds, it);
     // Their contacts end at once, as when their object is deactivated.
     for (Id id : carried)
         impl_->EndContactsOf(id);
@@ -544,8 +569,8 @@ void PhysicsWorld::ApplyVelocity(RigidBody& body) {
 void PhysicsWorld::Add(Collider& collider) {
     if (impl_->colliderIds.contains(&collider)) return;
     Id id = impl_->nextId++;
-    impl_->colliderIds[&collider] = id;
-    impl_->colliders.emplace(id, Impl::ColliderState(id, collider));
+    impl_->Keep(impl_->colliderIds, &collider, id);
+    impl_->Keep(impl_->colliders, id, Impl::ColliderState(id, collider));
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -555,8 +580,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     Impl::ColliderState& state = impl_->colliders.at(id);
     impl_->DropFixtures(state);
     impl_->DropOwnStatic(state);
-    impl_->colliders.erase(id);
-    impl_->colliderIds.erase(it);
+    impl_->Drop(impl_->colliders, id);
+    impl_->Drop(impl_->colliderIds, it);
     impl_->EndContactsOf(id);
 }
 
