@@ -104,18 +104,18 @@ bool WindowFrames::Step() {
     if (keys.screenshot) s.view.CaptureNextFrame();
     if (keys.toggleStats) s.view.stats().visible = !s.view.stats().visible;
     float dt = s.clock.Tick();
-    const auto workStart = std::chrono::steady_clock::now();
     s.elapsed += dt;
     bool lastFrame = s.settings.seconds > 0 && s.elapsed >= s.settings.seconds;
+    const auto updateStart = std::chrono::steady_clock::now();
     RunFrame(s.scene, s.bot, dt);
+    const std::chrono::duration<double> update = std::chrono::steady_clock::now() - updateStart;
     bool planned = s.plan.Due(static_cast<float>(s.elapsed), lastFrame);
     if (planned) s.view.CaptureNextFrame();
     s.view.Draw(s.scene);
     if (planned) s.plan.Save(s.view);
     if (keys.screenshot) SaveNumberedScreenshot(s.view);
     ++s.figures.frames;
-    const std::chrono::duration<double> work = std::chrono::steady_clock::now() - workStart;
-    s.view.stats().Measure(dt, work.count(), s.scene);
+    s.view.stats().Measure(dt, update.count(), s.scene);
     return !lastFrame;
 }
 

@@ -7,22 +7,21 @@
 
 namespace {
 constexpr double kRenewEvery = 0.5;  // seconds of frames averaged into one reading
-constexpr int kPixels = 24;
+constexpr int kPixels = 20;
 constexpr float kMargin = 8;
 }  // namespace
 
-void StatsCounter::Measure(double frameSeconds, double workSeconds, const engine::Scene& scene) {
+void StatsCounter::Measure(double frameSeconds, double updateSeconds, const engine::Scene& scene) {
     if (!visible) return;
     frameSum_ += frameSeconds;
-    workSum_ += workSeconds;
+    updateSum_ += updateSeconds;
     ++frames_;
     if (frameSum_ < kRenewEvery) return;
     char text[96];
-    std::snprintf(text, sizeof text, "%.0f fps  frame %.1f ms  work %.1f ms  objects %zu",
-                  frames_ / frameSum_, 1000 * frameSum_ / frames_, 1000 * workSum_ / frames_,
-                  scene.objects().size());
+    std::snprintf(text, sizeof text, "%.0f fps %.1f ms  update %.1f ms  %zu objects", frames_ / frameSum_,
+                  1000 * frameSum_ / frames_, 1000 * updateSum_ / frames_, scene.objects().size());
     line_ = text;
-    frameSum_ = workSum_ = 0;
+    frameSum_ = updateSum_ = 0;
     frames_ = 0;
 }
 
