@@ -78,8 +78,8 @@ json ToJson(const std::map<std::string, SaveStore::Value>& values) {
     json object = json::object();
     // A float goes out as the double it widens to exactly, so reading it back and narrowing it gives
     // the very same float.
-    for (const auto& [key, value] : values)
-        std::visit([&](const auto& v) { object[key] = v; }, value);
+    for (const auto& entry : values)
+        std::visit([&](const auto& v) { object[entry.first] = v; }, entry.second);
     return object;
 }
 
