@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/AssetFolder.h"
 #include "app/AutoplayBot.h"
 #include "app/GameLoop.h"
 #include "app/LaunchOptions.h"
@@ -40,8 +41,10 @@ int main(int argc, char** argv) {
     if (!parsed.options) return parsed.exitCode;
     const LaunchOptions& options = *parsed.options;
     if (!ApplyAdsMode(options.adsMode)) return 2;
+    const std::optional<std::string> assets = FindAssetFolder(options.assetsDir, ExecutablePath(argv[0]));
+    if (!assets) return 2;
     if (!options.writeSoundsDir.empty())
-        return SoundBank::Load(GAME_ASSET_DIR "/audio/sounds.json").WriteWavs(options.writeSoundsDir) ? 0 : 1;
+        return SoundBank::Load(*assets + "/audio/sounds.json").WriteWavs(options.writeSoundsDir) ? 0 : 1;
 
     engine::Random::Seed(options.seed);
     Presentation view = options.headless ? Presentation::Headless(!options.screenshotPath.empty())
@@ -56,9 +59,9 @@ int main(int argc, char** argv) {
         view.Attach(scene);
         if (options.showcase)
             BuildShowcase(scene, std::make_shared<const engine::SpriteLibrary>(
-                                     engine::SpriteLibrary::LoadAssets(GAME_ASSET_DIR, view.renderer())));
+                                     engine::SpriteLibrary::LoadAssets(*assets, view.renderer())));
         else
-            BuildGameScene(scene, GAME_ASSET_DIR);
+            BuildGameScene(scene, *assets);
         engine::AdCard::Build(scene);
         engine::SplashScreen::Start(kSplashSeconds);
         scene.FinishLoading();
