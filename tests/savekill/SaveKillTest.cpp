@@ -113,7 +113,8 @@ TEST(SaveKill, EverySaveThatReturnedSurvivesAKillAtAnyMoment) {
     // load land before the first save, inside one, or between two.
     std::uniform_int_distribution<int> delayMicros(0, 12000);
 
-    int saved = 0;  // the counter as the last returned save left it
+    int saved = 0;    // the counter as the last returned save left it
+    int midSave = 0;  // kills that left a half-made temporary file behind
     const int rounds = Rounds();
     for (int round = 0; round < rounds; ++round) {
         Writer writer(dir);
@@ -122,6 +123,8 @@ TEST(SaveKill, EverySaveThatReturnedSurvivesAKillAtAnyMoment) {
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         ASSERT_TRUE(writer.Kill()) << "round " << round << ": the writer stopped before the kill";
         const int returned = writer.LastSaved(saved);
+        std::error_code exists;
+        if (fs::exists(dir / "save.json.tmp", exists)) ++midSave;
 
         engine::LogCapture log;
         engine::SaveStore store(dir);
@@ -136,7 +139,10 @@ TEST(SaveKill, EverySaveThatReturnedSurvivesAKillAtAnyMoment) {
         saved = coin;
     }
     EXPECT_GT(saved, rounds / 2) << "too few saves returned: the kills should land among the saves";
-    std::printf("%d kills among %d saves\n", rounds, saved);
+    if (rounds >= 100) {
+        EXPECT_GT(midSave, 0) << "no kill landed inside a save";
+    }
+    std::printf("%d kills among %d saves, %d of them inside a save\n", rounds, saved, midSave);
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
