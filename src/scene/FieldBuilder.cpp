@@ -21,6 +21,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kGridSide = 3;
+constexpr int kMostDecorationsPerTile = 1000;  // beyond that a tile is a data error, not a meadow
 
 struct Decoration {
     std::string sheet;
@@ -100,7 +101,7 @@ FieldLook ReadLook(const json& data, const engine::SpriteLibrary& sprites) {
     look.ground = sprites.Find(look.groundSheet);
     look.groundVariants = sprites.FrameCount(look.groundSheet);
     const json& decorations = SceneJson::Section(data, "decorations");
-    look.decorationsPerTile = SceneJson::Get<int>(decorations, "perTile");
+    look.decorationsPerTile = SceneJson::GetCount(decorations, "perTile", kMostDecorationsPerTile);
     look.margin = SceneJson::Get<float>(decorations, "margin");
     look.seed = SceneJson::Get<unsigned>(decorations, "seed");
     for (const json& entry : decorations.value("kinds", json::array())) {

@@ -7,6 +7,8 @@
 //   float delay = SceneJson::Get<float>(title["titleButton"], "duration");
 //   engine::Ease ease = SceneJson::GetEase(title["logo"], "ease");
 //
+//   int sources = SceneJson::GetCount(sound, "ordinarySources", 64);
+//
 // Vectors are [x, y] arrays, colours "#rrggbb" or "#rrggbbaa" strings, eases the curve's name.
 
 #include <cstdint>
@@ -84,6 +86,10 @@ T Get(const nlohmann::json& object, const std::string& key) {
         return T{};
     }
 }
+
+// A number of things the scene makes (pool sources, timers, decorations per tile): a whole number
+// from 0 to `most`. Any other value warns and gives 0, so a typo cannot make millions of objects.
+int GetCount(const nlohmann::json& object, const std::string& key, int most);
 
 engine::Vec2 GetVec2(const nlohmann::json& object, const std::string& key);
 engine::Color GetColor(const nlohmann::json& object, const std::string& key);

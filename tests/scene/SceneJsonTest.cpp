@@ -51,4 +51,20 @@ TEST(SceneJson, NumbersAtTheEdgesOfTheFieldsTypeAreRead) {
     ExpectRead<std::vector<float>>("[1, -2]", std::vector<float>{1, -2});
 }
 
+TEST(SceneJson, ACountOutsideItsBoundsMakesNothing) {
+    const json data = json::parse(R"({"none": 0, "some": 8, "most": 64, "negative": -1, "many": 2000000000,
+                                      "huge": 1e20, "text": "8"})");
+    const struct {
+        const char* key;
+        int count;
+        bool warned;
+    } cases[] = {{"none", 0, false}, {"some", 8, false}, {"most", 64, false}, {"negative", 0, true},
+                 {"many", 0, true},  {"huge", 0, true},  {"text", 0, true},   {"absent", 0, true}};
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        EXPECT_EQ(SceneJson::GetCount(data, c.key, 64), c.count) << c.key;
+        EXPECT_EQ(!log.lines().empty(), c.warned) << c.key;
+    }
+}
+
 }  // namespace
