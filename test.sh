@@ -17,4 +17,8 @@ cmake --build --preset debug -j "$jobs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 ctest --test-dir build/debug --output-on-failure -j "$jobs" "$@"
+# A full run (no ctest arguments) also fuzzes every content loader for a few seconds each.
+if [ $# -eq 0 ]; then
+  scripts/fuzz.sh --seconds "${FUZZ_SECONDS:-5}" --fresh
+fi
 [ "$web" -eq 0 ] || scripts/test-web.sh

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "pickups/SupplyCrate.h"
 #include "player/Player.h"
+#include "player/PlayerManager.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ constexpr float kDangerRange = 40;  // enemies farther than this are not worth d
 constexpr float kPickupRange = 90;  // pickups farther than this are not worth a detour
 constexpr float kCrateWorth = 2;    // a closed crate counts as that much nearer than a gem
 constexpr float kDangerWeight = 3;
+// Knives fly where the hero last walked: with nobody close, a knife thrower turns to face the
+// nearest enemy within this range now and then, as a player aims.
+constexpr float kAimRange = 60;
+constexpr float kAimClearance = 18;  // closer than this, dodging comes first
+constexpr float kAimWeight = 0.8f;
 
 // How much a pickup is worth a detour: garlic most, since its aura clears the crowd, then food,
 // which is rare.
@@ -102,6 +108,10 @@ void BotSteering::Look(engine::Scene& scene) {
     engine::Vec2 wish = danger * kDangerWeight;
     if (pickup.distance < kPickupRange)
         wish += pickup.offset * (1 / std::max(engine::Length(pickup.offset), 0.01f));
+    const bool throwsKnives =
+        PlayerManager::Inst && PlayerManager::Inst->currentPlayerClass == CharacterName::BattlePriest;
+    if (throwsKnives && enemy.distance > kAimClearance && enemy.distance < kAimRange)
+        wish += enemy.offset * (kAimWeight / std::max(enemy.distance, 0.01f));
 
     if (engine::Length(wish) >= 0.05f) wish_ = engine::Normalized(wish);
 }

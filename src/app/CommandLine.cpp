@@ -34,6 +34,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     app.add_option(
         "--save-dir", o.saveDir,
         "Folder of the save file (default: the user's data folder; headless without it, nothing is saved)");
+    app.add_option("--assets", o.assetsDir,
+                   "Folder of the game's assets (default: the installed copy, else the build's)");
     app.add_option("--report", o.reportPath,
                    "At exit, write a JSON summary of the run to FILE, or - for stdout");
     app.add_option("--screenshot", o.screenshotPath, "Write a PNG of one frame to FILE");

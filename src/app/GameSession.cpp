@@ -52,9 +52,9 @@ GameSession::GameSession(const LaunchOptions& options, Presentation view)
     view_.Attach(scene);
     if (options_.showcase)
         BuildShowcase(scene, std::make_shared<const engine::SpriteLibrary>(
-                                 engine::SpriteLibrary::LoadAssets(GAME_ASSET_DIR, view_.renderer())));
+                                 engine::SpriteLibrary::LoadAssets(options_.assetsDir, view_.renderer())));
     else
-        BuildGameScene(scene, GAME_ASSET_DIR);
+        BuildGameScene(scene, options_.assetsDir);
     engine::AdCard::Build(scene);
     engine::SplashScreen::Start(kSplashSeconds);
     scene.FinishLoading();

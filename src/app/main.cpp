@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/AssetFolder.h"
 #include "app/GameSession.h"
 #include "app/LaunchOptions.h"
 #include "app/WebMain.h"
@@ -29,10 +30,14 @@ int main(int argc, char** argv) {
     if (!parsed.options) return parsed.exitCode;
     const LaunchOptions& options = *parsed.options;
     if (!ApplyAdsMode(options.adsMode)) return 2;
+    const std::optional<std::string> assets = FindAssetFolder(options.assetsDir, ExecutablePath(argv[0]));
+    if (!assets) return 2;
     if (!options.writeSoundsDir.empty())
-        return SoundBank::Load(GAME_ASSET_DIR "/audio/sounds.json").WriteWavs(options.writeSoundsDir) ? 0 : 1;
+        return SoundBank::Load(*assets + "/audio/sounds.json").WriteWavs(options.writeSoundsDir) ? 0 : 1;
 
-    std::unique_ptr<GameSession> session = GameSession::Open(options);
+    LaunchOptions launch = options;
+    launch.assetsDir = *assets;  // from here on, the folder the assets were found in
+    std::unique_ptr<GameSession> session = GameSession::Open(launch);
     if (!session) return 1;
 #ifdef __EMSCRIPTEN__
     RunInBrowser(std::move(session));

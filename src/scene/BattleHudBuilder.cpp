@@ -18,6 +18,8 @@ using nlohmann::json;
 using SceneJson::Section;
 
 constexpr int kDigitCount = 10;
+// The schedule has a timer per repeating spawn; far more than any schedule needs is a data error.
+constexpr int kMostSpawnTimers = 1024;
 
 void BuildClock(engine::Scene& scene, const json& data, engine::SceneObject& hudCanvas,
                 TimeManager& timeManager) {
@@ -30,8 +32,8 @@ void BuildClock(engine::Scene& scene, const json& data, engine::SceneObject& hud
     label.alignment = engine::TextAlign::MiddleCenter;
     label.raycastTarget = false;
     timeManager.timeViewText = &label;
-    timeManager.spawnTimerList.assign(static_cast<std::size_t>(SceneJson::Get<int>(data, "spawnTimers")),
-                                      0.0f);
+    timeManager.spawnTimerList.assign(
+        static_cast<std::size_t>(SceneJson::GetCount(data, "spawnTimers", kMostSpawnTimers)), 0.0f);
 }
 
 // Digit d of the digits sheet, at the number's own point; the number lays the digits out itself.

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "presentation/Field.h"
 #include "presentation/MapBlock.h"
@@ -21,6 +22,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int kGridSide = 3;
+constexpr float kMostGroundPerSide = 32;      // ground sprites along a tile's side
+constexpr int kMostDecorationsPerTile = 500;  // beyond that a tile is a data error, not a meadow
 
 struct Decoration {
     std::string sheet;
@@ -52,7 +55,13 @@ engine::SpriteRenderer& Sprite(engine::Scene& scene, const std::string& name, en
 void LayGround(engine::Scene& scene, engine::SceneObject& tile, float fieldSize, const FieldLook& look,
                const engine::SpriteLibrary& sprites, std::minstd_rand& random) {
     const float step = look.ground->worldSize().x;
-    const int perSide = static_cast<int>(std::ceil(fieldSize / step));
+    const float across = std::ceil(fieldSize / step);
+    if (!(across >= 0 && across <= kMostGroundPerSide)) {
+        engine::Log::Warning("scene data: a field of \"fieldSize\" " + std::to_string(fieldSize) +
+                             " takes too many ground sprites; the ground stays bare");
+        return;
+    }
+    const int perSide = static_cast<int>(across);
     const float first = -fieldSize / 2 + step / 2;
     std::uniform_int_distribution<int> variant(0, look.groundVariants - 1);
     for (int row = 0; row < perSide; ++row) {
@@ -100,7 +109,7 @@ FieldLook ReadLook(const json& data, const engine::SpriteLibrary& sprites) {
     look.ground = sprites.Find(look.groundSheet);
     look.groundVariants = sprites.FrameCount(look.groundSheet);
     const json& decorations = SceneJson::Section(data, "decorations");
-    look.decorationsPerTile = SceneJson::Get<int>(decorations, "perTile");
+    look.decorationsPerTile = SceneJson::GetCount(decorations, "perTile", kMostDecorationsPerTile);
     look.margin = SceneJson::Get<float>(decorations, "margin");
     look.seed = SceneJson::Get<unsigned>(decorations, "seed");
     for (const json& entry : decorations.value("kinds", json::array())) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 namespace SceneJson {
 
@@ -19,6 +20,13 @@ const nlohmann::json& Section(const nlohmann::json& object, const std::string& k
     static const nlohmann::json empty = nlohmann::json::object();
     auto it = object.find(key);
     return it == object.end() ? empty : *it;
+}
+
+int GetCount(const nlohmann::json& object, const std::string& key, int most) {
+    const int count = Get<int>(object, key);
+    if (count >= 0 && count <= most) return count;
+    engine::Log::Warning("scene data: \"" + key + "\" must be a count from 0 to " + std::to_string(most));
+    return 0;
 }
 
 engine::Vec2 GetVec2(const nlohmann::json& object, const std::string& key) {

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Effects that can sound at once, per pool; a few dozen already blur into noise.
+constexpr int kMostSources = 256;
+
 engine::AudioSource& Source(engine::Scene& scene, const std::string& name, SoundManager& manager) {
     return scene.CreateObject(name, &manager.sceneObject()).AddComponent<engine::AudioSource>();
 }
@@ -24,9 +27,9 @@ void FillPool(engine::Scene& scene, const std::string& prefix, int size, SoundMa
 
 void BuildSoundManager(engine::Scene& scene, const nlohmann::json& data, SoundManager& soundManager,
                        const std::filesystem::path& soundsFile) {
-    FillPool(scene, "SE", SceneJson::Get<int>(data, "ordinarySources"), soundManager,
+    FillPool(scene, "SE", SceneJson::GetCount(data, "ordinarySources", kMostSources), soundManager,
              soundManager.SEAudioSourceList);
-    FillPool(scene, "ImportantSE", SceneJson::Get<int>(data, "importantSources"), soundManager,
+    FillPool(scene, "ImportantSE", SceneJson::GetCount(data, "importantSources", kMostSources), soundManager,
              soundManager.importantAudioSourceList);
     soundManager.airDropSource = &Source(scene, "AirDropSE", soundManager);
     engine::AudioSource& music = Source(scene, "BGM", soundManager);
