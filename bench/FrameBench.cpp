@@ -28,7 +28,8 @@ void BM_GameSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneFrame);
 
-// A field of sprites, as a crowded run has them, drawn in a 540x960 software target.
+// A field of sprites, as a crowded run has them, drawn in a 540x960 software target; past 600 they
+// lie on top of each other, all in view, so that every one is drawn.
 void BM_DrawSprites(benchmark::State& state) {
     auto renderer = engine::Renderer::CreateOffscreen(540, 960);
     auto library = engine::SpriteLibrary::LoadAssets(GAME_ASSET_DIR, renderer.get());
@@ -53,6 +54,6 @@ void BM_DrawSprites(benchmark::State& state) {
         renderer->EndFrame();
     }
 }
-BENCHMARK(BM_DrawSprites)->Arg(100)->Arg(400);
+BENCHMARK(BM_DrawSprites)->Arg(100)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

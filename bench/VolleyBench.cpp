@@ -11,38 +11,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "core/GameManager.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "player/Player.h"
 #include "weapons/ProjectilesManager.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global new and delete, on malloc and free.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {  // NOLINT: pairs with the counting new above
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -100,13 +75,13 @@ void RunVolleys(benchmark::State& state, Fire fire) {
     VolleyScene field;
     for (int warmUp = 0; warmUp < 3; ++warmUp)
         field.Volley([&] { fire(*field.projectiles); });
-    const long long before = allocations.load();
+    const long long before = bench::AllocationCount();
     long long volleys = 0;
     for (auto _ : state) {
         field.Volley([&] { fire(*field.projectiles); });
         ++volleys;
     }
-    state.counters["allocs/volley"] = double(allocations.load() - before) / double(volleys);
+    state.counters["allocs/volley"] = double(bench::AllocationCount() - before) / double(volleys);
 }
 
 void BM_KnifeVolley(benchmark::State& state) {

@@ -53,6 +53,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
                  "With --autoplay: the bot presses its buttons but never steers, so runs end soon "
                  "(for trying the loop between runs)");
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
+    app.add_flag("--stats", o.stats, "Show the frame time and the live objects on screen (F3 toggles)");
     app.add_flag("--no-damage", o.noDamage, "The hero takes no damage (debug)");
     app.add_flag("--debug-mode", o.debugMode,
                  "Debug mode: no opening spawns, no spawn schedule, the title buttons at once");

@@ -1,5 +1,6 @@
 #include "app/GameLoop.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -101,16 +102,20 @@ bool WindowFrames::Step() {
     engine::AppKeys keys = engine::EventPump::Drain(s.ui);
     if (keys.toggleFullscreen && s.view.window()) s.view.window()->ToggleFullscreen();
     if (keys.screenshot) s.view.CaptureNextFrame();
+    if (keys.toggleStats) s.view.stats().visible = !s.view.stats().visible;
     float dt = s.clock.Tick();
     s.elapsed += dt;
     bool lastFrame = s.settings.seconds > 0 && s.elapsed >= s.settings.seconds;
+    const auto updateStart = std::chrono::steady_clock::now();
     RunFrame(s.scene, s.bot, dt);
+    const std::chrono::duration<double> update = std::chrono::steady_clock::now() - updateStart;
     bool planned = s.plan.Due(static_cast<float>(s.elapsed), lastFrame);
     if (planned) s.view.CaptureNextFrame();
     s.view.Draw(s.scene);
     if (planned) s.plan.Save(s.view);
     if (keys.screenshot) SaveNumberedScreenshot(s.view);
     ++s.figures.frames;
+    s.view.stats().Measure(dt, update.count(), s.scene);
     return !lastFrame;
 }
 

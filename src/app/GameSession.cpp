@@ -35,6 +35,7 @@ std::unique_ptr<GameSession> GameSession::Open(const LaunchOptions& options) {
     engine::Random::Seed(options.seed);
     Presentation view = options.headless ? Presentation::Headless(!options.screenshotPath.empty())
                                          : Presentation::ForWindow(options.fullscreen);
+    view.stats().visible = options.stats;
     if (!options.headless && !view.hasWindow()) {
         engine::Log::Warning("no window could be opened; run with --headless");
         return nullptr;

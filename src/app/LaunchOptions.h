@@ -20,6 +20,7 @@ struct LaunchOptions {
     std::string autoplayCharacter;  // "battle-priest", "shaman" or empty (the bot's choice)
     bool idleBot = false;           // the bot presses its buttons but never steers
     bool fullscreen = false;
+    bool stats = false;          // the on-screen counter of frame time and live objects
     bool noDamage = false;       // the hero takes no damage (a debug switch, for this launch)
     bool debugMode = false;      // the debug spawns and timings (a debug switch, for this launch)
     bool showcase = false;       // the engine's showcase scene instead of the game

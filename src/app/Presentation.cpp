@@ -61,7 +61,11 @@ void Presentation::Draw(engine::Scene& scene) {
     world_.Draw(*renderer_, scene);
     scene.System<engine::UiSystem>().Draw();
     engine::SplashScreen::Draw(*renderer_);
-    if (!std::exchange(capturing_, false)) DrawNotice();  // a screenshot shows the game, not the notice
+    // A screenshot shows the game, not the notice or the counter.
+    if (!std::exchange(capturing_, false)) {
+        DrawNotice();
+        stats_->Draw(*renderer_);
+    }
     renderer_->EndFrame();
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/StatsCounter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldRenderer.h"
@@ -48,6 +49,8 @@ public:
     bool SaveScreenshot(const std::string& path);
     // A line of text over everything, for a couple of seconds of real time ("saved ...").
     void ShowNotice(std::string text);
+    // The on-screen counter, drawn over everything when visible.
+    StatsCounter& stats() { return *stats_; }
 
 private:
     Presentation() = default;
@@ -58,6 +61,7 @@ private:
     engine::WorldRenderer world_;
     // Declared after the renderer, so that its textures go before the renderer does.
     std::unique_ptr<engine::TextTextureCache> notices_ = std::make_unique<engine::TextTextureCache>();
+    std::unique_ptr<StatsCounter> stats_ = std::make_unique<StatsCounter>();
     std::string notice_;
     bool capturing_ = false;  // the next Draw is kept for a screenshot
     std::chrono::steady_clock::time_point noticeUntil_{};

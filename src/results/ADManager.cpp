@@ -1,5 +1,7 @@
 #include "results/ADManager.h"
 
+#include <string_view>
+
 #include "core/DebugManager.h"
 #include "core/EX_SceneObject.h"
 #include "engine/ads/AdRequest.h"
@@ -10,8 +12,8 @@
 
 namespace {
 
-void Show(engine::UiText* label, const std::string& text) {
-    if (label) label->text = text;
+void Show(engine::UiText* label, std::string_view text) {
+    if (label && label->text != text) label->text = text;
 }
 
 // Binds a handler to the advert control through a handle, so an advert that outlives the scene

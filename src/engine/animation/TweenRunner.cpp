@@ -18,9 +18,10 @@ void TweenRunner::Add(std::shared_ptr<TweenState> tween) {
 }
 
 void TweenRunner::Tick(float scaledDt, float unscaledDt) {
-    // A snapshot: tweens made by callbacks wait for the next step.
-    const std::vector<std::shared_ptr<TweenState>> snapshot = tweens_;
-    for (const auto& tween : snapshot) {
+    // A snapshot: tweens made by callbacks wait for the next step. Kept from step to step, so
+    // that a step allocates nothing.
+    snapshot_.assign(tweens_.begin(), tweens_.end());
+    for (const auto& tween : snapshot_) {
         if (tween->parent || tween->ended() || tween->paused) continue;
         if (!tween->LinksAlive()) {
             tween->Kill(false);
@@ -29,6 +30,7 @@ void TweenRunner::Tick(float scaledDt, float unscaledDt) {
         float dt = tween->unscaled ? unscaledDt : scaledDt;
         if (dt > 0) tween->Advance(dt);
     }
+    snapshot_.clear();
     // Ended tweens are let go; tweens taken into a sequence now belong to it.
     std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& tween) {
         if (tween->parent) return true;

@@ -29,6 +29,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<TweenState>> tweens_;
+    std::vector<std::shared_ptr<TweenState>> snapshot_;  // the tweens a step walks
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ void ReadAppKey(const SDL_Event& event, AppKeys& keys) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return;
     if (event.key.keysym.sym == SDLK_F11) keys.toggleFullscreen = true;
     if (event.key.keysym.sym == SDLK_F12) keys.screenshot = true;
+    if (event.key.keysym.sym == SDLK_F3) keys.toggleStats = true;
 }
 }  // namespace
 

@@ -15,6 +15,7 @@ class UiSystem;
 struct AppKeys {
     bool toggleFullscreen = false;  // F11
     bool screenshot = false;        // F12
+    bool toggleStats = false;       // F3
 };
 
 class EventPump {

@@ -14,10 +14,15 @@ RigidBody* Collider::attachedRigidbody() const {
 }
 
 bool Collider::bodyDisabled() const {
+    const RigidBody* body = nearestRigidbody();
+    return body && !body->isActiveAndEnabled();
+}
+
+RigidBody* Collider::nearestRigidbody() const {
     for (const SceneObject* o = &sceneObject(); o; o = o->parent()) {
-        if (RigidBody* body = o->GetComponent<RigidBody>()) return !body->isActiveAndEnabled();
+        if (RigidBody* body = o->GetComponent<RigidBody>()) return body;
     }
-    return false;
+    return nullptr;
 }
 
 void Collider::OnEnable() {

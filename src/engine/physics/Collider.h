@@ -32,6 +32,8 @@ public:
     // The nearest rigid body on its object or up the parents is there but disabled: the collider
     // is out of the simulation meanwhile.
     bool bodyDisabled() const;
+    // The nearest rigid body on its object or up the parents, enabled or not; null if none.
+    RigidBody* nearestRigidbody() const;
 
     // A primitive of the collider, in the object's local space (offset included).
     struct Shape {

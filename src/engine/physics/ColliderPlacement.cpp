@@ -24,23 +24,25 @@ Vec2 ToFrame(Vec2 p, const SceneObject& object, const SceneObject& frame, float&
 
 }  // namespace
 
-ColliderPlacement Place(const Collider& collider, const RigidBody* body) {
-    ColliderPlacement placement{body, collider.isTrigger, {}};
-    std::vector<Collider::Shape> local;
-    collider.AppendShapes(local);
+void Place(const Collider& collider, const RigidBody* body, ColliderPlacement& out,
+           std::vector<Collider::Shape>& scratch) {
+    out.body = body;
+    out.trigger = collider.isTrigger;
+    out.shapes.clear();
+    scratch.clear();
+    collider.AppendShapes(scratch);
     const SceneObject& object = collider.sceneObject();
     const SceneObject& frame = body ? body->sceneObject() : object;
     Vec3 scale = object.lossyScale();
     Vec2 size{std::fabs(scale.x), std::fabs(scale.y)};
-    for (Collider::Shape s : local) {
+    for (Collider::Shape s : scratch) {
         float angle = 0;
         s.center = ToFrame(s.center, object, frame, angle);
         s.radius *= std::max(size.x, size.y);
         s.size = {s.size.x * size.x, s.size.y * size.y};
         bool empty = s.kind == Collider::Shape::Kind::Circle ? s.radius <= 0 : s.size.x <= 0 || s.size.y <= 0;
-        if (!empty) placement.shapes.push_back({s, angle});
+        if (!empty) out.shapes.push_back({s, angle});
     }
-    return placement;
 }
 
 }  // namespace engine

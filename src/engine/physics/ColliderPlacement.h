@@ -25,6 +25,9 @@ struct ColliderPlacement {
 };
 
 // Places a collider in the frame of `body`'s object, or of its own object when `body` is null.
-ColliderPlacement Place(const Collider& collider, const RigidBody* body);
+// Writes into `out`, reusing its storage, so that a collider looked at every physics step costs
+// the heap nothing; `scratch` holds the collider's local shapes meanwhile.
+void Place(const Collider& collider, const RigidBody* body, ColliderPlacement& out,
+           std::vector<Collider::Shape>& scratch);
 
 }  // namespace engine

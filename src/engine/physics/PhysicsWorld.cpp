@@ -84,7 +84,8 @@ struct PhysicsWorld::Impl {
         Pose known;  // the object's transform as the body last saw it
     };
     struct ColliderState {
-        explicit ColliderState(Collider& c) : component(&c) {}
+        ColliderState(Id i, Collider& c) : id(i), component(&c) {}
+        Id id;
         Collider* component;
         b2Body* body = nullptr;       // carries the fixtures
         b2Body* ownStatic = nullptr;  // the collider's own body when it has no rigid body
@@ -97,6 +98,9 @@ struct PhysicsWorld::Impl {
     struct Pair {
         Collider* a;
         Collider* b;
+        // Their states, which say what body carries them; a pair ends before its collider leaves.
+        const ColliderState* stateA;
+        const ColliderState* stateB;
         bool trigger;
         bool toldA = false;  // Enter has gone to this side, so Exit must follow
         bool toldB = false;
@@ -128,10 +132,40 @@ struct PhysicsWorld::Impl {
     std::vector<Entry> nextPairs;
     std::vector<Pair> ended;
     std::vector<Key> entered, stayed;
+    ColliderPlacement placing;  // a collider's placement, while it is compared
+    std::vector<Collider::Shape> placingShapes;
+    std::vector<BodyState*> reweigh;  // bodies whose fixtures changed in this step's sync
+    std::vector<Pair> ending;         // the contacts of a collider leaving the world
     // Counts the times hooks have ended pairs: while it stands still, a pair found live still is.
     std::uint64_t endings = 0;
+    std::size_t lastFound = 0;  // where FindPair found its last pair
 
     Impl() { world.SetAllowSleeping(false); }
+
+    // Map nodes of bodies and colliders that left, reused by the next ones: a pooled projectile
+    // that comes and goes every volley costs the heap nothing.
+    template <class Map>
+    static std::vector<typename Map::node_type>& Spare() {
+        static auto* spare = new std::vector<typename Map::node_type>;  // never destroyed, as frames
+        return *spare;
+    }
+    template <class Map, class K, class V>
+    void Keep(Map& map, const K& key, V value) {
+        auto& spare = Spare<Map>();
+        if (spare.empty()) {
+            map.emplace(key, std::move(value));
+            return;
+        }
+        typename Map::node_type node = std::move(spare.back());
+        spare.pop_back();
+        node.key() = key;
+        node.mapped() = std::move(value);
+        map.insert(std::move(node));
+    }
+    template <class Map, class Where>
+    void Drop(Map& map, Where where) {
+        Spare<Map>().push_back(map.extract(where));
+    }
 
     BodyState* FindBody(const RigidBody* component) {
         auto it = component ? bodyIds.find(component) : bodyIds.end();
@@ -205,7 +239,7 @@ struct PhysicsWorld::Impl {
         state.ownStatic = nullptr;
     }
 
-    void Build(Id id, ColliderState& state, b2Body& body) {
+    void Build(ColliderState& state, b2Body& body) {
         state.body = &body;
         state.built = true;
         for (const PlacedShape& placed : state.placed.shapes) {
@@ -227,30 +261,30 @@ struct PhysicsWorld::Impl {
             def.isSensor = state.placed.trigger;
             // Triggers make no simulation contacts: their overlaps are tested after each step.
             if (def.isSensor) def.filter.maskBits = 0;
-            def.userData.pointer = static_cast<std::uintptr_t>(id);
+            def.userData.pointer = reinterpret_cast<std::uintptr_t>(&state);
             state.fixtures.push_back(body.CreateFixture(&def));
         }
     }
 
-    void SyncCollider(Id id, ColliderState& state, std::vector<BodyState*>& reweigh) {
-        if (state.component->bodyDisabled()) {
+    void SyncCollider(ColliderState& state) {
+        RigidBody* owner = state.component->nearestRigidbody();
+        if (owner && !owner->isActiveAndEnabled()) {
             // Its body is switched off: the collider waits, touching nothing, until it is back.
             DropFixtures(state);
             DropOwnStatic(state);
             return;
         }
-        RigidBody* owner = state.component->attachedRigidbody();
         BodyState* ownerState = FindBody(owner);
         if (owner && !ownerState) return;  // its body is being enabled right now: next step
-        ColliderPlacement placement = Place(*state.component, owner);
-        if (!state.built || !(placement == state.placed)) {
+        Place(*state.component, owner, placing, placingShapes);
+        if (!state.built || !(placing == state.placed)) {
             BodyState* previous = FindBody(state.placed.body);
             DropFixtures(state);
             if (previous && previous->body) reweigh.push_back(previous);
-            state.placed = std::move(placement);
+            std::swap(state.placed, placing);
             if (ownerState) {
                 DropOwnStatic(state);
-                Build(id, state, *ownerState->body);
+                Build(state, *ownerState->body);
                 reweigh.push_back(ownerState);
             } else {
                 if (!state.ownStatic) {
@@ -258,7 +292,11 @@ struct PhysicsWorld::Impl {
                     state.ownStatic = world.CreateBody(&def);
                     state.known = kUnplaced;
                 }
-                Build(id, state, *state.ownStatic);
+                // A static trigger stays out of the simulation's broad phase: it only looks for
+                // what overlaps it, after each step. Big ones (the field's tiles) would otherwise
+                // spoil the tree every query and every moving body walks.
+                state.ownStatic->SetEnabled(!state.placed.trigger);
+                Build(state, *state.ownStatic);
             }
         }
         if (state.ownStatic) FollowObject(*state.ownStatic, state.component->sceneObject(), state.known);
@@ -267,18 +305,17 @@ struct PhysicsWorld::Impl {
     void SyncAll() {
         for (auto& [id, state] : bodies)
             SyncBody(state);
-        std::vector<BodyState*> reweigh;
+        reweigh.clear();
         for (auto& [id, state] : colliders)
-            SyncCollider(id, state, reweigh);
+            SyncCollider(state);
         for (BodyState* state : reweigh)
             ApplyMass(*state);
     }
 
     // --- Contacts ---
 
-    ColliderState* ColliderOf(b2Fixture* fixture) {
-        auto it = colliders.find(static_cast<Id>(fixture->GetUserData().pointer));
-        return it == colliders.end() ? nullptr : &it->second;
+    static ColliderState& ColliderOf(b2Fixture* fixture) {
+        return *reinterpret_cast<ColliderState*>(fixture->GetUserData().pointer);
     }
 
     static Key KeyOf(Id x, Id y) { return x < y ? Key{x, y} : Key{y, x}; }
@@ -289,13 +326,13 @@ struct PhysicsWorld::Impl {
         touching.clear();
         for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
             if (!c->IsTouching()) continue;
-            Id a = c->GetFixtureA()->GetUserData().pointer, b = c->GetFixtureB()->GetUserData().pointer;
-            touching.push_back({KeyOf(a, b), false});
+            touching.push_back(
+                {KeyOf(ColliderOf(c->GetFixtureA()).id, ColliderOf(c->GetFixtureB()).id), false});
         }
         for (auto& [id, state] : colliders) {
             if (!state.placed.trigger) continue;
             for (b2Fixture* f : state.fixtures)
-                FindOverlaps(id, state, *f);
+                FindOverlaps(state, *f);
         }
         // A pair found many times (several parts, or two triggers finding each other) counts once;
         // a solid contact sorts first and wins.
@@ -305,34 +342,43 @@ struct PhysicsWorld::Impl {
                        touching.end());
     }
 
-    void FindOverlaps(Id id, const ColliderState& state, b2Fixture& fixture) {
+    void FindOverlaps(const ColliderState& state, b2Fixture& fixture) {
         struct Query : b2QueryCallback {
             Impl* impl;
-            Id id;
             const ColliderState* self;
             b2Fixture* fixture;
             bool ReportFixture(b2Fixture* other) override {
-                ColliderState* them = impl->ColliderOf(other);
-                if (!them || them == self || other->GetBody() == fixture->GetBody()) return true;
-                if (!self->placed.body && !them->placed.body) return true;  // two static shapes
+                const ColliderState& them = ColliderOf(other);
+                if (&them == self || other->GetBody() == fixture->GetBody()) return true;
+                if (!self->placed.body && !them.placed.body) return true;  // two static shapes
                 if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0,
                                   fixture->GetBody()->GetTransform(), other->GetBody()->GetTransform()))
-                    impl->touching.push_back(
-                        {KeyOf(id, static_cast<Id>(other->GetUserData().pointer)), true});
+                    impl->touching.push_back({KeyOf(self->id, them.id), true});
                 return true;
             }
         } query;
         query.impl = this;
-        query.id = id;
         query.self = &state;
         query.fixture = &fixture;
-        world.QueryAABB(&query, fixture.GetAABB(0));
+        b2AABB box;  // from the shape: a static trigger's fixtures are not in the broad phase
+        fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+        world.QueryAABB(&query, box);
     }
 
+    // Hooks go out in key order, so the pair asked for is most often the last one found or the
+    // next: those are looked at before the search.
     Pair* FindPair(const Key& key) {
+        for (std::size_t i = lastFound; i < lastFound + 2 && i < pairs.size(); ++i) {
+            if (pairs[i].key == key) {
+                lastFound = i;
+                return &pairs[i].pair;
+            }
+        }
         auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
                                    [](const Entry& entry, const Key& k) { return entry.key < k; });
-        return it != pairs.end() && it->key == key ? &it->pair : nullptr;
+        if (it == pairs.end() || it->key != key) return nullptr;
+        lastFound = static_cast<std::size_t>(it - pairs.begin());
+        return &it->pair;
     }
 
     bool Live(const Key& key, bool trigger) {
@@ -341,10 +387,10 @@ struct PhysicsWorld::Impl {
     }
 
     // Tells the behaviours of `self`'s object, and of its body's object, about `other`.
-    void Tell(Collider& self, Collider& other, Hook hook, const Key* mustLive, bool trigger) {
+    void Tell(Collider& self, const RigidBody* body, Collider& other, Hook hook, const Key* mustLive,
+              bool trigger) {
         SceneObject* receivers[2] = {&self.sceneObject(), nullptr};
-        if (RigidBody* body = self.attachedRigidbody(); body && &body->sceneObject() != receivers[0])
-            receivers[1] = &body->sceneObject();
+        if (body && &body->sceneObject() != receivers[0]) receivers[1] = &body->sceneObject();
         std::uint64_t liveAt = endings - 1;  // not looked up yet
         for (SceneObject* object : receivers) {
             if (!object) continue;
@@ -369,9 +415,11 @@ struct PhysicsWorld::Impl {
         return trigger ? &Behaviour::OnTriggerExit : &Behaviour::OnCollisionExit;
     }
 
+    // A collider may be gone from the world by now: its body is asked for anew.
     void TellExit(const Pair& pair) {
-        if (pair.toldA) Tell(*pair.a, *pair.b, ExitHook(pair.trigger), nullptr, pair.trigger);
-        if (pair.toldB) Tell(*pair.b, *pair.a, ExitHook(pair.trigger), nullptr, pair.trigger);
+        Hook hook = ExitHook(pair.trigger);
+        if (pair.toldA) Tell(*pair.a, pair.a->attachedRigidbody(), *pair.b, hook, nullptr, pair.trigger);
+        if (pair.toldB) Tell(*pair.b, pair.b->attachedRigidbody(), *pair.a, hook, nullptr, pair.trigger);
     }
 
     // Hooks may end pairs, which moves the others: each side looks its pair up anew.
@@ -381,12 +429,13 @@ struct PhysicsWorld::Impl {
         bool trigger = pair->trigger;
         Collider& a = *pair->a;
         Collider& b = *pair->b;
+        const RigidBody* bodyB = pair->stateB->placed.body;  // before a's hooks, which may remove b
         pair->toldA = true;
-        Tell(a, b, EnterHook(trigger), &key, trigger);
+        Tell(a, pair->stateA->placed.body, b, EnterHook(trigger), &key, trigger);
         pair = FindPair(key);
         if (!pair || pair->trigger != trigger) return;
         pair->toldB = true;
-        Tell(b, a, EnterHook(trigger), &key, trigger);
+        Tell(b, bodyB, a, EnterHook(trigger), &key, trigger);
     }
 
     void TellStay(const Key& key) {
@@ -395,8 +444,9 @@ struct PhysicsWorld::Impl {
         bool trigger = pair->trigger;
         Collider& a = *pair->a;
         Collider& b = *pair->b;
-        Tell(a, b, StayHook(trigger), &key, trigger);
-        Tell(b, a, StayHook(trigger), &key, trigger);
+        const RigidBody* bodyB = pair->stateB->placed.body;  // before a's hooks, which may remove b
+        Tell(a, pair->stateA->placed.body, b, StayHook(trigger), &key, trigger);
+        Tell(b, bodyB, a, StayHook(trigger), &key, trigger);
     }
 
     // Merges the pairs of the last step with those touching now, both in key order: a pair that
@@ -431,9 +481,11 @@ struct PhysicsWorld::Impl {
     }
 
     void Enter(const Touch& touch) {
-        nextPairs.push_back({touch.key, Pair{.a = colliders.at(touch.key.first).component,
-                                             .b = colliders.at(touch.key.second).component,
-                                             .trigger = touch.trigger}});
+        const ColliderState& a = colliders.at(touch.key.first);
+        const ColliderState& b = colliders.at(touch.key.second);
+        nextPairs.push_back(
+            {touch.key,
+             Pair{.a = a.component, .b = b.component, .stateA = &a, .stateB = &b, .trigger = touch.trigger}});
         entered.push_back(touch.key);
     }
 
@@ -442,7 +494,9 @@ struct PhysicsWorld::Impl {
         auto involves = [id](const Entry& entry) { return entry.key.first == id || entry.key.second == id; };
         auto first = std::find_if(pairs.begin(), pairs.end(), involves);
         if (first == pairs.end()) return;
-        std::vector<Pair> ending;  // its exit hooks may end more pairs
+        // Its exit hooks may end more pairs and so come back here: each call tells its own pairs,
+        // kept on a shared stack above those of the calls it runs within.
+        const std::size_t from = ending.size();
         auto kept = first;
         for (auto it = first; it != pairs.end(); ++it) {
             if (involves(*it))
@@ -452,8 +506,10 @@ struct PhysicsWorld::Impl {
         }
         pairs.erase(kept, pairs.end());
         ++endings;
-        for (const Pair& pair : ending)
-            TellExit(pair);
+        const std::size_t to = ending.size();
+        for (std::size_t i = from; i < to; ++i)
+            TellExit(Pair(ending[i]));
+        ending.resize(from);
     }
 };
 
@@ -472,8 +528,8 @@ void PhysicsWorld::FixedStep(float dt) {
 void PhysicsWorld::Add(RigidBody& body) {
     if (impl_->bodyIds.contains(&body)) return;
     Id id = impl_->nextId++;
-    impl_->bodyIds[&body] = id;
-    impl_->bodies.emplace(id, Impl::BodyState(body));
+    impl_->Keep(impl_->bodyIds, &body, id);
+    impl_->Keep(impl_->bodies, id, Impl::BodyState(body));
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
@@ -493,8 +549,8 @@ void PhysicsWorld::Remove(RigidBody& body) {
         }
         impl_->world.DestroyBody(state.body);
     }
-    impl_->bodies.erase(it->second);
-    impl_->bodyIds.erase(it);
+    impl_->Drop(impl_->bodies, it->second);
+    impl_->Drop(impl_->bodyIds, it);
     // Their contacts end at once, as when their object is deactivated.
     for (Id id : carried)
         impl_->EndContactsOf(id);
@@ -505,11 +561,16 @@ void PhysicsWorld::Apply(RigidBody& body) {
     if (state && state->body) impl_->ApplySettings(*state);
 }
 
+void PhysicsWorld::ApplyVelocity(RigidBody& body) {
+    Impl::BodyState* state = impl_->FindBody(&body);
+    if (state && state->body) state->body->SetLinearVelocity(ToMeters(body.velocity()));
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     if (impl_->colliderIds.contains(&collider)) return;
     Id id = impl_->nextId++;
-    impl_->colliderIds[&collider] = id;
-    impl_->colliders.emplace(id, Impl::ColliderState(collider));
+    impl_->Keep(impl_->colliderIds, &collider, id);
+    impl_->Keep(impl_->colliders, id, Impl::ColliderState(id, collider));
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -519,8 +580,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     Impl::ColliderState& state = impl_->colliders.at(id);
     impl_->DropFixtures(state);
     impl_->DropOwnStatic(state);
-    impl_->colliders.erase(id);
-    impl_->colliderIds.erase(it);
+    impl_->Drop(impl_->colliders, id);
+    impl_->Drop(impl_->colliderIds, it);
     impl_->EndContactsOf(id);
 }
 

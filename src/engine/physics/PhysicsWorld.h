@@ -49,7 +49,8 @@ private:
     friend class Collider;
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
-    void Apply(RigidBody& body);  // settings changed by code
+    void Apply(RigidBody& body);          // settings changed by code
+    void ApplyVelocity(RigidBody& body);  // only the velocity: set by many bodies every frame
     void Add(Collider& collider);
     void Remove(Collider& collider);
 

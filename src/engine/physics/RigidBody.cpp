@@ -12,7 +12,7 @@ void RigidBody::SetType(BodyType type) {
 
 void RigidBody::SetVelocity(Vec2 velocity) {
     velocity_ = velocity;
-    Changed();
+    if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->ApplyVelocity(*this);
 }
 
 void RigidBody::SetMass(float mass) {

@@ -13,6 +13,45 @@ void Routine::promise_type::unhandled_exception() {
     std::terminate();
 }
 
+namespace {
+
+// Free routine frames by size class (multiples of kFrameGrain bytes); larger frames are not kept.
+// One thread runs every routine, so the lists need no lock.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 16;
+
+// Never destroyed, so that frames freed while the program ends (a scene that outlives main) have a
+// list to go to, and what the lists hold is still reachable at exit.
+std::vector<void*>& FreeFrames(std::size_t sizeClass) {
+    static auto* lists = new std::vector<void*>[kFrameClasses];
+    return lists[sizeClass];
+}
+
+std::size_t SizeClass(std::size_t size) {
+    return (size + kFrameGrain - 1) / kFrameGrain - 1;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t sizeClass = SizeClass(size);
+    if (sizeClass >= kFrameClasses) return ::operator new(size);
+    std::vector<void*>& free = FreeFrames(sizeClass);
+    if (free.empty()) return ::operator new((sizeClass + 1) * kFrameGrain);
+    void* frame = free.back();
+    free.pop_back();
+    return frame;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) {
+    const std::size_t sizeClass = SizeClass(size);
+    if (sizeClass >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    FreeFrames(sizeClass).push_back(frame);
+}
+
 void WaitAwaiter::await_suspend(Routine::Handle h) const {
     auto& promise = h.promise();
     const Clock& clock = Scene::Active()->clock();

@@ -12,6 +12,7 @@
 // A wait always lasts at least until the next frame's routine step, even Wait(0). Routines resume
 // in the routine step of the frame (after Update). Deactivating the owner's object ends them.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
         coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from a free list kept by size, so that a volley's routines, started and
+        // ended all the time, cost the heap nothing once the list has grown.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size);
     };
     using Handle = coro::coroutine_handle<promise_type>;
 

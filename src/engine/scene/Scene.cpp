@@ -245,20 +245,21 @@ void Scene::RunFixedSteps() {
 }
 
 void Scene::RunStarts() {
-    // Starts may activate further components; those start in this same step.
-    std::vector<Component*> waiting;
+    // Starts may activate further components; those start in this same step. Those that are
+    // inactive again keep waiting, moved up in place so that the list costs the heap nothing.
+    std::size_t waiting = 0;
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
         if (c->started_ || c->destroyed_) continue;
         if (!c->isActiveAndEnabled()) {
-            waiting.push_back(c);
+            pendingStarts_[waiting++] = c;
             continue;
         }
         c->started_ = true;
         c->startQueued_ = false;
         c->Start();
     }
-    pendingStarts_ = std::move(waiting);
+    pendingStarts_.resize(waiting);
 }
 
 void Scene::RunUpdates() {

@@ -18,6 +18,14 @@ float CanvasScaler::ScaleFactor(Vec2 viewportSize) const {
     return std::exp2(Lerp(byWidth, byHeight, std::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
 }
 
+void Canvas::Awake() {
+    scene().System<UiSystem>().canvases_.push_back(this);
+}
+
+void Canvas::OnDestroy() {
+    if (UiSystem* ui = scene().FindSystem<UiSystem>()) std::erase(ui->canvases_, this);
+}
+
 RectF Canvas::viewport() const {
     if (const UiSystem* ui = scene().FindSystem<UiSystem>()) return ui->viewport();
     return {0, 0, scaler.referenceResolution.x, scaler.referenceResolution.y};

@@ -57,6 +57,12 @@ public:
     Vec2 CanvasToScreen(Vec2 canvasPoint) const;
     // A world point through the camera to canvas coordinates (meaningless behind the camera).
     Vec2 WorldToCanvas(const Camera& camera, Vec3 world) const;
+
+protected:
+    // A canvas is known to the UI from its creation to its removal, so that drawing need not
+    // search a crowded scene for canvases.
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace engine

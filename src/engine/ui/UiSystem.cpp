@@ -58,7 +58,8 @@ RectF UiSystem::viewport() const {
 
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
     std::vector<Canvas*> roots;
-    for (Canvas* c : scene_.FindActive<Canvas>()) {
+    for (Canvas* c : canvases_) {
+        if (!c->isActiveAndEnabled()) continue;
         const SceneObject* parent = c->sceneObject().parent();
         if (!parent || !parent->GetComponentInParent<Canvas>()) roots.push_back(c);
     }

@@ -96,6 +96,9 @@ public:
     TextTextureCache& texts() { return *texts_; }
 
 private:
+    friend class Canvas;
+    std::vector<Canvas*> canvases_;  // every live canvas, in creation order
+
     // One pointer's press: the handler taking it, as a handle that empties on removal, and its
     // interface.
     struct Press {
