@@ -5,6 +5,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/Presentation.h"
+#include "app/Session.h"
 #include "engine/ads/AdSdk.h"
 #include "engine/app/AppEvents.h"
 #include "engine/app/EventPump.h"
@@ -60,9 +61,10 @@ void SaveNumberedScreenshot(Presentation& view) {
         view.ShowNotice("could not save " + path);
 }
 
-void RunFrame(engine::Scene& scene, AutoplayBot* bot, float dt) {
+void RunFrame(engine::Scene& scene, AutoplayBot* bot, Session* session, float dt) {
     engine::SplashScreen::Advance(dt);
     engine::AdSdk::Instance().Update(dt);
+    if (session) session->Act(scene, dt);
     if (bot && engine::SplashScreen::IsFinished()) bot->Step(scene, dt);
     scene.Frame(dt);
 }
@@ -76,15 +78,18 @@ RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bo
     engine::UiSystem& ui = scene.System<engine::UiSystem>();
     engine::FrameClock clock;
     double elapsed = 0;
+    Session* session = settings.session;
     while (!engine::AppEvents::QuitRequested()) {
         engine::Input::BeginFrame();
+        if (session) session->Arrive(scene);
         engine::AppKeys keys = engine::EventPump::Drain(ui);
         if (keys.toggleFullscreen && view.window()) view.window()->ToggleFullscreen();
         if (keys.screenshot) view.CaptureNextFrame();
-        float dt = clock.Tick();
+        float dt = session ? session->Step(clock.Tick()) : clock.Tick();
         elapsed += dt;
         bool lastFrame = settings.seconds > 0 && elapsed >= settings.seconds;
-        RunFrame(scene, bot, dt);
+        RunFrame(scene, bot, session, dt);
+        if (session && !session->EndFrame()) lastFrame = true;
         bool planned = plan.Due(static_cast<float>(elapsed), lastFrame);
         if (planned) view.CaptureNextFrame();
         view.Draw(scene);
@@ -103,16 +108,25 @@ RunFigures RunHeadless(engine::Scene& scene, Presentation& view, AutoplayBot* bo
                        const LoopSettings& settings) {
     RunFigures figures;
     ScreenshotPlan plan(settings);
+    Session* session = settings.session;
     auto frames = static_cast<unsigned long long>(settings.seconds / kHeadlessStep + 0.5f);
+    if (session && session->frameLimit()) frames = *session->frameLimit();
+    double elapsed = 0;
     for (unsigned long long i = 0; i < frames && !engine::AppEvents::QuitRequested(); ++i) {
         engine::Input::BeginFrame();
-        RunFrame(scene, bot, kHeadlessStep);
+        if (session) session->Arrive(scene);
+        float dt = session ? session->Step(kHeadlessStep) : kHeadlessStep;
+        elapsed += dt;
+        RunFrame(scene, bot, session, dt);
+        bool stopped = session && !session->EndFrame();
+        bool lastFrame = stopped || i + 1 == frames;
         // Headless, only the frame that is kept is drawn.
-        if (plan.Due(static_cast<float>((i + 1) * kHeadlessStep), i + 1 == frames)) {
+        if (plan.Due(static_cast<float>(elapsed), lastFrame)) {
             view.Draw(scene);
             plan.Save(view);
         }
         ++figures.frames;
+        if (lastFrame) break;
     }
     figures.seconds = scene.clock().unscaledTime;
     figures.screenshotFailed = plan.failed();

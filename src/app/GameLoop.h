@@ -12,11 +12,13 @@ class Scene;
 }
 class AutoplayBot;
 class Presentation;
+class Session;
 
 struct LoopSettings {
     float seconds = 0;           // 0: until the player quits (window only)
     std::string screenshotPath;  // empty: none
     float screenshotAt = -1;     // seconds into the run; below 0: the last frame
+    Session* session = nullptr;  // recording, replay, monkey; may end the run early
 };
 
 RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bot,

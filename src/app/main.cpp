@@ -13,6 +13,7 @@
 #include "app/Presentation.h"
 #include "app/RunReport.h"
 #include "app/SaveFolder.h"
+#include "app/SessionLaunch.h"
 #include "app/Showcase.h"
 #include "engine/ads/AdCard.h"
 #include "engine/ads/AdSdk.h"
@@ -55,7 +56,12 @@ bool WritePendingReport() {
 int main(int argc, char** argv) {
     ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
-    const LaunchOptions& options = *parsed.options;
+    LaunchOptions options = *parsed.options;
+    SessionLaunch launch;
+    if (std::optional<std::string> message = launch.PrepareReplay(options)) {
+        engine::Log::Warning(*message);
+        return 2;
+    }
     if (!ApplyAdsMode(options.adsMode)) return 2;
     if (!options.writeSoundsDir.empty())
         return SoundBank::Load(GAME_ASSET_DIR "/audio/sounds.json").WriteWavs(options.writeSoundsDir) ? 0 : 1;
@@ -87,7 +93,9 @@ int main(int argc, char** argv) {
             bot.emplace(options.seed, AutoplayBot::LoopScript(options.autoplayCharacter, options.seed));
         if (bot) bot->SetIdle(options.idleBot);
 
-        LoopSettings settings{options.seconds, options.screenshotPath, options.screenshotAt};
+        if (!launch.Begin(options, scene)) return 1;
+        LoopSettings settings{options.seconds, options.screenshotPath, options.screenshotAt,
+                              launch.session()};
         if (options.headless && settings.seconds <= 0) settings.seconds = kDefaultHeadlessSeconds;
         std::optional<RunFigures> figures;
         if (!options.reportPath.empty()) {
@@ -104,7 +112,9 @@ int main(int argc, char** argv) {
         engine::AppEvents::RequestQuit();
         view.Detach(scene);
         bool reported = WritePendingReport();
+        int settled = launch.Finish(scene);
         if (!reported || figures->screenshotFailed) return 1;
+        if (settled != 0) return settled;
     }
     engine::Input::Reset();
     return 0;

@@ -108,6 +108,7 @@ UiPointerHandler* UiSystem::HandlerFor(UiGraphic& graphic) const {
 }
 
 void UiSystem::PointerDown(Vec2 screenPx) {
+    if (pointerListener_) pointerListener_(PointerCall::Down, screenPx);
     if (pressed_) return;
     UiGraphic* hit = Raycast(screenPx);
     pressed_ = true;
@@ -125,6 +126,7 @@ void UiSystem::PointerDown(Vec2 screenPx) {
 }
 
 void UiSystem::PointerDrag(Vec2 screenPx) {
+    if (pointerListener_) pointerListener_(PointerCall::Drag, screenPx);
     if (!pressed_) return;
     lastPointer_ = screenPx;
     Component* component = handler_.get();
@@ -132,10 +134,12 @@ void UiSystem::PointerDrag(Vec2 screenPx) {
 }
 
 void UiSystem::PointerUp(Vec2 screenPx) {
+    if (pointerListener_) pointerListener_(PointerCall::Up, screenPx);
     EndPress(screenPx, false);
 }
 
 void UiSystem::CancelPress() {
+    if (pointerListener_) pointerListener_(PointerCall::Cancel, lastPointer_);
     EndPress(lastPointer_, true);
 }
 

@@ -26,8 +26,10 @@
 
 #include <SDL_events.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -42,6 +44,9 @@ class Component;
 class TextTextureCache;
 class UiGraphic;
 class UiPointerHandler;
+
+// A call into the UI's pointer entry points, as a recorder hears it.
+enum class PointerCall { Down, Drag, Up, Cancel };
 
 class UiSystem : public SceneSystem {
 public:
@@ -71,6 +76,11 @@ public:
     // focus and its release will never come.
     void CancelPress();
     bool pointerHeld() const { return pressed_; }
+    // Hears every PointerDown, PointerDrag, PointerUp and CancelPress as it arrives, whoever
+    // makes it (the window's events, the bot); empty: nobody listens.
+    void SetPointerListener(std::function<void(PointerCall, Vec2)> listener) {
+        pointerListener_ = std::move(listener);
+    }
 
     // Mouse buttons (left), mouse motion and fingers; true when the event was a pointer event
     // that landed on a UI graphic (or continued a press that did).
@@ -99,6 +109,7 @@ private:
     // The handler taking the press, and its component as a handle that empties on removal.
     Ref<Component> handler_;
     UiPointerHandler* handlerTarget_ = nullptr;
+    std::function<void(PointerCall, Vec2)> pointerListener_;
 };
 
 }  // namespace engine
