@@ -61,7 +61,12 @@ std::optional<std::string> SessionLaunch::PrepareReplay(LaunchOptions& options) 
 }
 
 bool SessionLaunch::Begin(const LaunchOptions& options, engine::Scene& scene) {
-    if (loaded_) session_.replayer = std::move(loaded_);
+    engine::UiSystem& ui = scene.System<engine::UiSystem>();
+    if (loaded_) {
+        // Headless, the UI takes the recorded screen's shape, so the layout is the recorded one.
+        if (!ui.renderer()) ui.SetViewport(loaded_->recording().start.viewport);
+        session_.replayer = std::move(loaded_);
+    }
     if (options.monkeyPresses > 0) session_.monkey.emplace(options.seed, options.monkeyPresses);
     recordPath_ = options.recordPath;
     if (recordPath_.empty() && session_.monkey) {
