@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Builds the game (Release) and starts it: in a window when there is a display, otherwise the
 # autoplay demo runs headless, prints the run's result and writes a screenshot.
+#
+# ./play.sh --web [--host ADDRESS] [--port N] builds the browser version instead and serves it,
+# on 127.0.0.1 unless another address is asked for (a phone on the same network needs one).
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ "${1:-}" = "--web" ]; then
+  shift
+  scripts/build-web.sh
+  exec node web/serve.mjs "$@"
+fi
 scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)" --target game

@@ -7,6 +7,12 @@ packages=(
   nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-ipafont-gothic xvfb xauth
 )
+# The browser build: the compiler, the sources of the libraries, the font cutter, the browser and
+# the tools of its smoke test.
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten dpkg-dev fonttools chromium)
+  command -v npm >/dev/null || packages+=(nodejs npm)  # a node of another origin may be there
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

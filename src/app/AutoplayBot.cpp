@@ -143,6 +143,7 @@ void AutoplayBot::Steer(engine::Scene& scene, engine::FloatingJoystick& stick, f
         turnTimer_ = hold(random_);
     }
     heading_ = std::fmod(heading_ + turnRate_ * dt, 2 * kPi);
+    if (auto wish = inRun_.Wish(scene, dt)) heading_ = std::atan2(wish->y, wish->x);
     float radius = 0;
     if (engine::RectTransform* background = stick.background.get())
         radius = background->size().x / 2 * stick.handleRange;

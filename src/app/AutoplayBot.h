@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/BotShopping.h"
+#include "app/BotSteering.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
@@ -70,4 +71,5 @@ private:
     float heading_ = 0;   // radians, where the bot wants to go
     float turnRate_ = 0;  // radians per second, changed now and then
     float turnTimer_ = 0;
+    BotSteering inRun_;  // in a run: away from the crowd, toward pickups
 };

@@ -5,7 +5,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/Presentation.h"
-#include "app/Session.h"
+#include "app/SessionHooks.h"
 #include "engine/ads/AdSdk.h"
 #include "engine/app/AppEvents.h"
 #include "engine/app/EventPump.h"
@@ -61,64 +61,97 @@ void SaveNumberedScreenshot(Presentation& view) {
         view.ShowNotice("could not save " + path);
 }
 
-void RunFrame(engine::Scene& scene, AutoplayBot* bot, Session* session, float dt) {
+void RunFrame(engine::Scene& scene, AutoplayBot* bot, SessionHooks* hooks, float dt) {
     engine::SplashScreen::Advance(dt);
     engine::AdSdk::Instance().Update(dt);
-    if (session) session->Act(scene, dt);
+    if (hooks) hooks->Act(scene, dt);
     if (bot && engine::SplashScreen::IsFinished()) bot->Step(scene, dt);
     scene.Frame(dt);
 }
 
 }  // namespace
 
-RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bot,
-                       const LoopSettings& settings) {
-    RunFigures figures;
-    ScreenshotPlan plan(settings);
-    engine::UiSystem& ui = scene.System<engine::UiSystem>();
+struct WindowFrames::State {
+    State(engine::Scene& scene, Presentation& view, AutoplayBot* bot, const LoopSettings& settings)
+        : scene(scene),
+          view(view),
+          bot(bot),
+          settings(settings),
+          plan(settings),
+          ui(scene.System<engine::UiSystem>()) {}
+    engine::Scene& scene;
+    Presentation& view;
+    AutoplayBot* bot;
+    const LoopSettings& settings;
+    ScreenshotPlan plan;
+    engine::UiSystem& ui;
     engine::FrameClock clock;
     double elapsed = 0;
-    Session* session = settings.session;
-    while (!engine::AppEvents::QuitRequested()) {
-        engine::Input::BeginFrame();
-        if (session) session->Arrive(scene);
-        engine::AppKeys keys = engine::EventPump::Drain(ui);
-        if (keys.toggleFullscreen && view.window()) view.window()->ToggleFullscreen();
-        if (keys.screenshot) view.CaptureNextFrame();
-        float dt = session ? session->Step(clock.Tick()) : clock.Tick();
-        elapsed += dt;
-        bool lastFrame = settings.seconds > 0 && elapsed >= settings.seconds;
-        RunFrame(scene, bot, session, dt);
-        if (session && !session->EndFrame()) lastFrame = true;
-        bool planned = plan.Due(static_cast<float>(elapsed), lastFrame);
-        if (planned) view.CaptureNextFrame();
-        view.Draw(scene);
-        if (planned) plan.Save(view);
-        if (keys.screenshot) SaveNumberedScreenshot(view);
-        ++figures.frames;
-        clock.RestUntil(kShortestFrame);
-        if (lastFrame) break;
-    }
-    figures.seconds = scene.clock().unscaledTime;
-    figures.screenshotFailed = plan.failed();
+    RunFigures figures;
+};
+
+WindowFrames::WindowFrames(engine::Scene& scene, Presentation& view, AutoplayBot* bot,
+                           const LoopSettings& settings)
+    : state_(std::make_unique<State>(scene, view, bot, settings)) {}
+
+WindowFrames::~WindowFrames() = default;
+
+bool WindowFrames::Step() {
+    State& s = *state_;
+    if (engine::AppEvents::QuitRequested()) return false;
+    SessionHooks* hooks = s.settings.hooks;
+    engine::Input::BeginFrame();
+    if (hooks) hooks->Arrive(s.scene);
+    engine::AppKeys keys = engine::EventPump::Drain(s.ui);
+    if (keys.toggleFullscreen && s.view.window()) s.view.window()->ToggleFullscreen();
+    if (keys.screenshot) s.view.CaptureNextFrame();
+    float dt = hooks ? hooks->Step(s.clock.Tick()) : s.clock.Tick();
+    s.elapsed += dt;
+    bool lastFrame = s.settings.seconds > 0 && s.elapsed >= s.settings.seconds;
+    RunFrame(s.scene, s.bot, hooks, dt);
+    if (hooks && !hooks->EndFrame()) lastFrame = true;
+    bool planned = s.plan.Due(static_cast<float>(s.elapsed), lastFrame);
+    if (planned) s.view.CaptureNextFrame();
+    s.view.Draw(s.scene);
+    if (planned) s.plan.Save(s.view);
+    if (keys.screenshot) SaveNumberedScreenshot(s.view);
+    ++s.figures.frames;
+    return !lastFrame;
+}
+
+RunFigures WindowFrames::Figures() const {
+    RunFigures figures = state_->figures;
+    figures.seconds = state_->scene.clock().unscaledTime;
+    figures.screenshotFailed = state_->plan.failed();
     return figures;
+}
+
+RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bot,
+                       const LoopSettings& settings) {
+    WindowFrames frames(scene, view, bot, settings);
+    engine::FrameClock pace;
+    while (frames.Step()) {
+        pace.RestUntil(kShortestFrame);
+        pace.Tick();
+    }
+    return frames.Figures();
 }
 
 RunFigures RunHeadless(engine::Scene& scene, Presentation& view, AutoplayBot* bot,
                        const LoopSettings& settings) {
     RunFigures figures;
     ScreenshotPlan plan(settings);
-    Session* session = settings.session;
+    SessionHooks* hooks = settings.hooks;
     auto frames = static_cast<unsigned long long>(settings.seconds / kHeadlessStep + 0.5f);
-    if (session && session->frameLimit()) frames = *session->frameLimit();
+    if (hooks && hooks->frameLimit()) frames = *hooks->frameLimit();
     double elapsed = 0;
     for (unsigned long long i = 0; i < frames && !engine::AppEvents::QuitRequested(); ++i) {
         engine::Input::BeginFrame();
-        if (session) session->Arrive(scene);
-        float dt = session ? session->Step(kHeadlessStep) : kHeadlessStep;
+        if (hooks) hooks->Arrive(scene);
+        float dt = hooks ? hooks->Step(kHeadlessStep) : kHeadlessStep;
         elapsed += dt;
-        RunFrame(scene, bot, session, dt);
-        bool stopped = session && !session->EndFrame();
+        RunFrame(scene, bot, hooks, dt);
+        bool stopped = hooks && !hooks->EndFrame();
         bool lastFrame = stopped || i + 1 == frames;
         // Headless, only the frame that is kept is drawn.
         if (plan.Due(static_cast<float>(elapsed), lastFrame)) {

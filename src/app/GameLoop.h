@@ -3,6 +3,7 @@
 // Both run the same frame: splash clock, the bot (if any), the scene's frame, drawing, and the
 // screenshot when it is due.
 
+#include <memory>
 #include <string>
 
 #include "app/RunReport.h"
@@ -12,13 +13,28 @@ class Scene;
 }
 class AutoplayBot;
 class Presentation;
-class Session;
+class SessionHooks;
 
 struct LoopSettings {
     float seconds = 0;           // 0: until the player quits (window only)
     std::string screenshotPath;  // empty: none
     float screenshotAt = -1;     // seconds into the run; below 0: the last frame
-    Session* session = nullptr;  // recording, replay, monkey; may end the run early
+    SessionHooks* hooks = nullptr;  // recording, replay, monkey; may end the run early
+};
+
+// The window's frames one at a time, for loops that the host drives (the browser's). Holds
+// references: the scene, the view, the bot and the settings must outlive it.
+class WindowFrames {
+public:
+    WindowFrames(engine::Scene& scene, Presentation& view, AutoplayBot* bot, const LoopSettings& settings);
+    ~WindowFrames();
+    // Runs one frame; false once the run is over (quit asked, or its seconds are up).
+    bool Step();
+    RunFigures Figures() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bot,

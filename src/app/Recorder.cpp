@@ -51,10 +51,11 @@ Recorder::Recorder(std::FILE* file, std::string path, engine::UiSystem& ui)
         input.event = event;
         Add(input);
     });
-    ui_.SetPointerListener([this](engine::PointerCall call, engine::Vec2 at) {
+    ui_.SetPointerListener([this](engine::PointerCall call, long long pointer, engine::Vec2 at) {
         RecordedInput input;
         input.pointer = true;
         input.call = call;
+        input.pointerId = pointer;
         input.at = at;
         Add(input);
     });

@@ -165,7 +165,7 @@ bool ReadSlot(std::istream& in, InputSlot& slot) {
 
 bool ReadPointer(std::istream& in, RecordedInput& input) {
     std::string call;
-    if (!ReadSlot(in, input.slot) || !(in >> call)) return false;
+    if (!ReadSlot(in, input.slot) || !(in >> call >> input.pointerId)) return false;
     input.pointer = true;
     for (std::size_t i = 0; i < kCallNames.size(); ++i)
         if (call == kCallNames[i]) {
@@ -238,6 +238,7 @@ std::string FormatFrame(const RecordedFrame& frame) {
         if (input.pointer) {
             out += ' ';
             out += kCallNames[static_cast<std::size_t>(input.call)];
+            out += ' ' + std::to_string(input.pointerId);
             out += ' ' + Bits(input.at.x) + ' ' + Bits(input.at.y) + '\n';
             continue;
         }

@@ -11,7 +11,8 @@
 //   save N                    then the N bytes of the save file the session started from and a
 //                             newline ("save -": it started from none)
 //   f DT                      a frame and its step in seconds; the frame's inputs follow it
-//   p SLOT CALL X Y           a pointer call: down, drag, up or cancel, at output pixels
+//   p SLOT CALL POINTER X Y   a pointer call: down, drag, up or cancel, by the mouse or a finger
+//                             (the UI's pointer id), at output pixels
 //   e SLOT EVENT A B C        a window event: key-down SCANCODE KEY REPEAT, pad-axis PAD AXIS VALUE, ...
 //   end FRAMES HASH           the session ended after FRAMES frames in the state HASH
 //   crashed                   or: the session died after its last frame
@@ -40,6 +41,7 @@ struct RecordedInput {
     InputSlot slot = InputSlot::Arrival;
     bool pointer = false;
     engine::PointerCall call = engine::PointerCall::Down;  // pointer inputs
+    long long pointerId = engine::UiSystem::kMouse;
     engine::Vec2 at{};
     SDL_Event event{};  // window events
 };

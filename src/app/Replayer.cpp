@@ -33,13 +33,13 @@ void Replayer::Play(engine::UiSystem& ui, InputSlot slot) const {
         const engine::Vec2 at = Moved(input.at, recorded, now);
         switch (input.call) {
             case engine::PointerCall::Down:
-                ui.PointerDown(at);
+                ui.PointerDown(input.pointerId, at);
                 break;
             case engine::PointerCall::Drag:
-                ui.PointerDrag(at);
+                ui.PointerDrag(input.pointerId, at);
                 break;
             case engine::PointerCall::Up:
-                ui.PointerUp(at);
+                ui.PointerUp(input.pointerId, at);
                 break;
             case engine::PointerCall::Cancel:
                 ui.CancelPress();

@@ -15,6 +15,7 @@
 #include "player/PlayerManager.h"
 #include "results/ResultManager.h"
 #include "scene/BattleReport.h"
+#include "scene/HeroReport.h"
 #include "scene/WeaponsReport.h"
 
 namespace {
@@ -88,6 +89,7 @@ std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures
     if (Player* hero = GameManager::Inst ? GameManager::Inst->player.get() : nullptr) {
         engine::Vec3 at = hero->sceneObject().position();
         report["hero"] = {{"x", at.x}, {"y", at.y}};
+        report["hero"].update(nlohmann::ordered_json(HeroReport()));
     }
     report["battle"] = BattleReport();
     report["weapons"] = WeaponsReport();

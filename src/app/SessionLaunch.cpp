@@ -60,7 +60,7 @@ std::optional<std::string> SessionLaunch::PrepareReplay(LaunchOptions& options) 
     return std::nullopt;
 }
 
-bool SessionLaunch::Begin(const LaunchOptions& options, engine::Scene& scene) {
+void SessionLaunch::Begin(const LaunchOptions& options, engine::Scene& scene) {
     engine::UiSystem& ui = scene.System<engine::UiSystem>();
     if (loaded_) {
         // Headless, the UI takes the recorded screen's shape, so the layout is the recorded one.
@@ -82,15 +82,14 @@ bool SessionLaunch::Begin(const LaunchOptions& options, engine::Scene& scene) {
                              scene.System<engine::UiSystem>().viewport(),
                              StartingSave()};
         session_.recorder = Recorder::Open(recordPath_, start, scene.System<engine::UiSystem>());
-        if (!session_.recorder) return false;
+        recordFailed_ = !session_.recorder;
     }
     active_ = session_.replayer || session_.monkey || session_.invariants || session_.recorder;
-    return true;
 }
 
 int SessionLaunch::Finish(const engine::Scene& scene) {
     const std::string hash = StateHash(scene);
-    int code = 0;
+    int code = recordFailed_ ? 1 : 0;
     if (session_.recorder && !session_.recorder->Finish(hash)) code = 1;
     if (!session_.failure().empty()) {
         engine::Log::Warning("invariant broken: " + session_.failure());

@@ -5,7 +5,7 @@
 //   SessionLaunch launch;
 //   if (auto message = launch.PrepareReplay(options)) fail(*message);  // before the scene
 //   ... build the scene, connect the save ...
-//   launch.Begin(options, scene);          // launch.session() goes to the loop
+//   launch.Begin(options, scene);          // launch.hooks() go to the loop
 //   int code = launch.Finish(scene);        // 0, or why the session failed
 
 #include <filesystem>
@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/LaunchOptions.h"
-#include "app/Session.h"
+#include "app/SessionHooks.h"
 
 namespace engine {
 class Scene;
@@ -30,19 +30,20 @@ public:
     // seed, adverts and switches, headless, the save it started from in a folder of its own).
     // A message when the recording cannot be used.
     std::optional<std::string> PrepareReplay(LaunchOptions& options);
-    // The scene is built and its save connected. False when the recording cannot be written.
-    bool Begin(const LaunchOptions& options, engine::Scene& scene);
+    // The scene is built and its save connected.
+    void Begin(const LaunchOptions& options, engine::Scene& scene);
     // Null when the launch needs none.
-    Session* session() { return active_ ? &session_ : nullptr; }
+    SessionHooks* hooks() { return active_ ? &session_ : nullptr; }
     // The exit status: 0, 1 when a replay did not end as recorded or the recording could not be
     // written, 3 when an invariant broke.
     int Finish(const engine::Scene& scene);
 
 private:
-    Session session_;
+    SessionHooks session_;
     bool active_ = false;
     std::optional<Replayer> loaded_;
     std::filesystem::path replayFolder_;  // holds the replay's save; removed at the end
     std::string recordPath_;
     bool keepRecording_ = true;  // the monkey's own recording goes when all held
+    bool recordFailed_ = false;  // the recording could not be opened
 };

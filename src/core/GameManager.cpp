@@ -66,6 +66,7 @@ void GameManager::GameStart() {
     MapManager::Inst->FieldReset();
     ProjectilesManager::Inst->Init();
     UpgradeManager::Inst->Init();
+    pickupTally = {};
 
     // The camera follows the hero from the settings' distance.
     engine::SceneObject& camera = cameraMain->sceneObject();
@@ -107,6 +108,8 @@ void GameManager::ProjectilesClear() {
 
 void GameManager::GemsClear() {
     DestroyChildren(dropItemField.get());
+    gemList.clear();
+    coinList.clear();
 }
 
 void GameManager::DestroyEnemies() {
@@ -138,6 +141,15 @@ void GameManager::GameOverButton() {
 
 void GameManager::CloseGameOverWindow() {
     EX_SceneObject::SetActiveSelf(gameOver.get(), false);
+}
+
+void GameManager::GetAllCoins() {
+    if (getAllCoinsPlayNow) return;
+    getAllCoinsPlayNow = true;
+    for (const engine::Ref<Coin>& entry : coinList)
+        if (Coin* coin = entry.get()) coin->GetAllCoins();
+    getAllCoinsPlayNow = false;
+    coinList.clear();
 }
 
 void GameManager::GainCoin(float value) {

@@ -10,6 +10,8 @@
 // It also carries the run parameters (RunParameters.h) and the scene references other parts
 // reach through Inst: the hero, its anchor points and the four containers of spawned objects.
 
+#include <vector>
+
 #include "core/RunParameters.h"
 #include "core/SingletonManager.h"
 #include "engine/render/Camera.h"
@@ -18,6 +20,9 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiText.h"
+#include "pickups/Coin.h"
+#include "pickups/Gem.h"
+#include "pickups/PickupTally.h"
 
 class Player;
 
@@ -51,6 +56,13 @@ public:
     engine::Ref<engine::SceneObject> startPanel;  // shown from launch until the splash is over
     bool isGameStart = false;                     // a run has started once; the barrier regrows from then on
 
+    // The gems and coins lying on the field. Each joins when it starts and leaves when collected;
+    // clearing the field empties both. An entry reads empty once its pickup is gone.
+    std::vector<engine::Ref<Gem>> gemList;
+    std::vector<engine::Ref<Coin>> coinList;
+    bool getAllCoinsPlayNow = false;  // set while GetAllCoins runs
+    PickupTally pickupTally;          // this run's pickups by kind
+
     void GameStart();
     void PlayerInit();
     // Removes every projectile, pickup and enemy on the field, pooled ones included.
@@ -62,8 +74,8 @@ public:
     void GameOverButton();
     void CloseGameOverWindow();
 
-    // Sends every coin on the field to the hero (filled in with the pickups).
-    void GetAllCoins() {}
+    // Sends every coin on the field straight to the hero, and empties the coin list.
+    void GetAllCoins();
     void GainCoin(float value);
     // Pays `value` if the purse holds at least that much; false, with nothing changed, if not.
     bool ReduceCoin(float value);

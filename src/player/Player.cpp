@@ -45,6 +45,8 @@ void Player::RemapReferences(const engine::CloneMap& map) {
     map.Remap(rb);
     map.Remap(col);
     map.Remap(animator);
+    map.Remap(garlicRangeArea);
+    map.Remap(garlicEffect);
 }
 
 void Player::Start() {
@@ -79,7 +81,7 @@ void Player::Update() {
     engine::SceneObject& self = sceneObject();
     GameManager& game = *GameManager::Inst;
 
-    if (col) col->SetEnabled(!isGarlic);
+    GarlicPower();
     if (sr) sr->sortingOrder = static_cast<int>(-100.0f * self.position().y);
     attackTimer += engine::Time::deltaTime();
 
@@ -164,4 +166,56 @@ void Player::GetPickUpItem(float value) {
 
 void Player::TempSpeedUp(float value) {
     tempSpeed += value;
+}
+
+void Player::SetGarlic() {
+    if (isGarlic) {
+        StopRoutine(garlicIE);
+        garlicTween.Kill();
+    }
+    if (SoundManager::Inst) SoundManager::Inst->PlayBGM(BGMClip::Invincible);
+    isGarlic = true;
+    tempSpeed = garlicSpeed;
+    GarlicRainbowAnimation();
+    garlicIE = StartRoutine(GarlicEnd());
+}
+
+// The sprite runs through the rainbow again and again, each pass from its start.
+void Player::GarlicRainbowAnimation() {
+    if (sr) sr->material = garlicMaterial;
+    gradientColor = 0;
+    engine::Ref<Player> self = this;
+    garlicTween = engine::To([self] { return self ? self->gradientColor : 0.0f; },
+                             [self](float value) {
+                                 if (self) self->gradientColor = value;
+                             },
+                             1.0f, garlicGradientDuration)
+                      .SetLoops(-1)
+                      .SetLink(sceneObject())
+                      .OnUpdate([self] {
+                          if (Player* p = self.get(); p && p->sr)
+                              p->sr->color = p->gradient.Evaluate(p->gradientColor);
+                      })
+                      .OnStepComplete([self] {
+                          if (self) self->gradientColor = 0;
+                      });
+}
+
+engine::Routine Player::GarlicEnd() {
+    co_await engine::Wait(garlicTime);
+    if (SoundManager::Inst) SoundManager::Inst->PlayBGM(BGMClip::Battle01);
+    isGarlic = false;
+    garlicTween.Kill();
+    if (sr) {
+        sr->material = defaultPlayerMaterial;
+        sr->color = engine::Color::White();
+    }
+    tempSpeed = 0;
+}
+
+// The aura and the look are on exactly while the power is, and enemies pass through the hero.
+void Player::GarlicPower() {
+    EX_SceneObject::SetActiveSelf(garlicRangeArea.get(), isGarlic);
+    EX_SceneObject::SetActiveSelf(garlicEffect.get(), isGarlic);
+    if (col) col->SetEnabled(!isGarlic);
 }

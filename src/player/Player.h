@@ -11,11 +11,13 @@
 
 #include <cstdint>
 
+#include "engine/animation/Tween.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Gradient.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -33,6 +35,17 @@ public:
     // Raised when the invulnerability after a barrier block ends; the barrier spends its charge.
     engine::UiEvent<> barrierEvent;
 
+    // The garlic power: invulnerable, passing through enemies, faster, in rainbow colours, with a
+    // damaging aura, for garlicTime seconds after a garlic is collected.
+    engine::Material defaultPlayerMaterial{};
+    engine::Material garlicMaterial{};
+    float garlicTime{};                                // length of the power
+    float garlicSpeed{};                               // extra speed while it lasts
+    engine::Ref<engine::SceneObject> garlicRangeArea;  // child with the aura's trigger
+    engine::Ref<engine::SceneObject> garlicEffect;     // child with the power's look
+    engine::Gradient gradient;                         // the rainbow
+    float garlicGradientDuration{};                    // seconds of one pass through the rainbow
+
     // --- Read by the rest of the game ---
     std::int32_t oneShotKnifes{};  // projectiles per volley
     bool isGarlic = false;         // the garlic power is on
@@ -43,6 +56,8 @@ public:
     void TakeDamage(float damage);
     void GetPickUpItem(float value);
     void TempSpeedUp(float value);
+    // The garlic power from now on for its full length, even when it is already on.
+    void SetGarlic();
 
     void RemapReferences(const engine::CloneMap& map) override;
 
@@ -56,6 +71,9 @@ private:
     engine::Routine ExtensionInvincible();
     engine::Routine SpriteColorRed();
     void Die();
+    void GarlicPower();
+    void GarlicRainbowAnimation();
+    engine::Routine GarlicEnd();
 
     engine::Ref<engine::SpriteRenderer> sr;
     engine::Ref<engine::RigidBody> rb;
@@ -67,4 +85,7 @@ private:
     float attackSpeed{};      // the attack interval
     float attackTimer = 0;    // time since the last volley; kept from run to run
     bool isNoDamage = false;  // invulnerable after a barrier block
+    float gradientColor = 0;  // where the rainbow is, 0 to 1
+    engine::Tween garlicTween;
+    engine::RoutineHandle garlicIE;
 };

@@ -28,10 +28,13 @@
 #include "scene/BattleHudBuilder.h"
 #include "scene/CharacterSelectBuilder.h"
 #include "scene/EnemyTemplatesBuilder.h"
+#include "scene/ExpHudBuilder.h"
 #include "scene/FieldBuilder.h"
+#include "scene/GarlicBuilder.h"
 #include "scene/HeroBuilder.h"
 #include "scene/HudBuilder.h"
 #include "scene/ItemHudBuilder.h"
+#include "scene/PickupsBuilder.h"
 #include "scene/ResultBuilder.h"
 #include "scene/RunParametersData.h"
 #include "scene/SceneJson.h"
@@ -148,6 +151,9 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
         scene, SceneJson::Load(data / "weapons.json"),
         {*sprites, std::make_shared<engine::SpriteAnimatorOutput>(sprites), *m.game.player, m.projectiles});
     BuildItemHud(scene, SceneJson::Load(data / "items.json"), sprites, hud.canvas, m.upgrade);
+    BuildGarlic(scene, SceneJson::Load(data / "garlic.json"), {*sprites, hero.frames, *m.game.player});
+    BuildPickups(scene, SceneJson::Load(data / "pickups.json"), {*sprites, hero.frames, m.game});
+    BuildExpHud(scene, SceneJson::Load(data / "exp_hud.json"), *sprites, hud.canvas, m.exp);
 
     engine::SceneObject& title =
         BuildTitle(scene, SceneJson::Load(data / "title.json"), *sprites, m.title, m.game);

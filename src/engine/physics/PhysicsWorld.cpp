@@ -109,7 +109,10 @@ struct PhysicsWorld::Impl {
     struct Touch {
         Key key;
         bool trigger;
-        friend auto operator<=>(const Touch&, const Touch&) = default;
+        friend bool operator==(const Touch&, const Touch&) = default;
+        friend bool operator<(const Touch& a, const Touch& b) {
+            return a.key != b.key ? a.key < b.key : a.trigger < b.trigger;
+        }
     };
 
     b2World world{b2Vec2(0, 0)};

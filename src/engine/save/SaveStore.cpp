@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/save/BrowserStorage.h"
 #include "engine/scene/Log.h"
 
 namespace engine {
@@ -78,8 +79,8 @@ json ToJson(const std::map<std::string, SaveStore::Value>& values) {
     json object = json::object();
     // A float goes out as the double it widens to exactly, so reading it back and narrowing it gives
     // the very same float.
-    for (const auto& [key, value] : values)
-        std::visit([&](const auto& v) { object[key] = v; }, value);
+    for (const auto& entry : values)
+        std::visit([&](const auto& v) { object[entry.first] = v; }, entry.second);
     return object;
 }
 
@@ -118,6 +119,7 @@ void KeepAside(const fs::path& file, const std::string& reason) {
     const std::string kept =
         aside ? "kept it as " + aside->string() : "could not keep it aside (" + ec.message() + ")";
     Log::Warning("save file " + file.string() + " " + reason + "; " + kept + "; starting from defaults");
+    if (aside) BrowserStorage::Persist();  // else the bad file is back at the next page load
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -251,6 +253,7 @@ bool SaveStore::Save() const {
         return Fail("cannot replace " + file.string() + ": " + error);
     }
     SyncDirectory(directory);
+    BrowserStorage::Persist();
     return true;
 }
 

@@ -1,9 +1,13 @@
 #include "engine/scene/AssetText.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace engine {
 
@@ -12,6 +16,22 @@ namespace {
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
+
+#if !defined(__cpp_lib_to_chars)
+// Standard libraries without floating-point from_chars: strtof over a copy, held to the same
+// rules (no blanks, no '+', no hexadecimal, the whole text, in range).
+std::optional<float> ParseFloatText(std::string_view text) {
+    if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front())) ||
+        text.find_first_of("xX") != std::string_view::npos)
+        return std::nullopt;
+    const std::string copy(text);
+    char* stop = nullptr;
+    errno = 0;
+    const float value = std::strtof(copy.c_str(), &stop);
+    if (errno == ERANGE || stop != copy.c_str() + copy.size()) return std::nullopt;
+    return value;
+}
+#endif
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -81,7 +101,11 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 std::optional<float> ParseFloat(std::string_view text) {
+#if defined(__cpp_lib_to_chars)
     std::optional<float> value = ParseNumber<float>(text);
+#else
+    std::optional<float> value = ParseFloatText(text);
+#endif
     if (value && !std::isfinite(*value)) return std::nullopt;
     return value;
 }

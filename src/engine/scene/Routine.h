@@ -12,9 +12,10 @@
 // A wait always lasts at least until the next frame's routine step, even Wait(0). Routines resume
 // in the routine step of the frame (after Update). Deactivating the owner's object ends them.
 
-#include <coroutine>
 #include <cstdint>
 #include <vector>
+
+#include "engine/scene/Coroutine.h"
 
 namespace engine {
 
@@ -30,14 +31,14 @@ public:
         std::uint64_t afterFrame = 0;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
     Routine& operator=(Routine&&) = delete;

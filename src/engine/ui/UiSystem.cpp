@@ -18,6 +18,10 @@ namespace engine {
 
 namespace {
 
+long long FingerId(const SDL_Event& event) {
+    return static_cast<long long>(event.tfinger.fingerId);
+}
+
 // The graphics under a canvas object in draw order: parents before children, earlier siblings
 // before later ones, only active objects and enabled graphics.
 void CollectGraphics(const SceneObject& object, std::vector<UiGraphic*>& out) {
@@ -107,53 +111,86 @@ UiPointerHandler* UiSystem::HandlerFor(UiGraphic& graphic) const {
     return nullptr;
 }
 
-void UiSystem::PointerDown(Vec2 screenPx) {
-    if (pointerListener_) pointerListener_(PointerCall::Down, screenPx);
-    if (pressed_) return;
+UiSystem::Press* UiSystem::FindPress(long long pointer) {
+    for (Press& press : presses_)
+        if (press.down && press.pointer == pointer) return &press;
+    return nullptr;
+}
+
+bool UiSystem::HandlerHeld(const UiPointerHandler* handler) const {
+    return std::any_of(presses_.begin(), presses_.end(),
+                       [&](const Press& press) { return press.down && press.target == handler; });
+}
+
+bool UiSystem::pointerHeld() const {
+    return std::any_of(presses_.begin(), presses_.end(), [](const Press& press) { return press.down; });
+}
+
+void UiSystem::PointerDown(long long pointer, Vec2 screenPx) {
+    Down(pointer, screenPx);
+}
+
+void UiSystem::PointerDrag(long long pointer, Vec2 screenPx) {
+    Drag(pointer, screenPx);
+}
+
+void UiSystem::PointerUp(long long pointer, Vec2 screenPx) {
+    Up(pointer, screenPx);
+}
+
+bool UiSystem::Down(long long pointer, Vec2 screenPx) {
+    if (pointerListener_) pointerListener_(PointerCall::Down, pointer, screenPx);
+    if (FindPress(pointer)) return false;
+    auto free =
+        std::find_if(presses_.begin(), presses_.end(), [](const Press& press) { return !press.down; });
+    if (free == presses_.end()) return false;
+    Press& press = *free;
     UiGraphic* hit = Raycast(screenPx);
-    pressed_ = true;
-    lastPointer_ = screenPx;
-    pressLanded_ = hit != nullptr;
+    press.down = true;
+    press.pointer = pointer;
+    press.landed = hit != nullptr;
+    press.last = screenPx;
+    press.handler = nullptr;
+    press.target = nullptr;
     UiPointerHandler* handler = hit ? HandlerFor(*hit) : nullptr;
-    if (!handler || !handler->AcceptsPresses()) {
-        handler_ = nullptr;
-        handlerTarget_ = nullptr;
-        return;
-    }
-    handler_ = dynamic_cast<Component*>(handler);
-    handlerTarget_ = handler;
+    if (!handler || !handler->AcceptsPresses() || HandlerHeld(handler)) return press.landed;
+    press.handler = dynamic_cast<Component*>(handler);
+    press.target = handler;
     handler->OnPointerDown(screenPx);
+    return press.landed;
 }
 
-void UiSystem::PointerDrag(Vec2 screenPx) {
-    if (pointerListener_) pointerListener_(PointerCall::Drag, screenPx);
-    if (!pressed_) return;
-    lastPointer_ = screenPx;
-    Component* component = handler_.get();
-    if (component && component->isActiveAndEnabled()) handlerTarget_->OnPointerDrag(screenPx);
+bool UiSystem::Drag(long long pointer, Vec2 screenPx) {
+    if (pointerListener_) pointerListener_(PointerCall::Drag, pointer, screenPx);
+    Press* press = FindPress(pointer);
+    if (!press) return false;
+    press->last = screenPx;
+    Component* component = press->handler.get();
+    if (component && component->isActiveAndEnabled()) press->target->OnPointerDrag(screenPx);
+    return press->landed;
 }
 
-void UiSystem::PointerUp(Vec2 screenPx) {
-    if (pointerListener_) pointerListener_(PointerCall::Up, screenPx);
-    EndPress(screenPx, false);
+bool UiSystem::Up(long long pointer, Vec2 screenPx) {
+    if (pointerListener_) pointerListener_(PointerCall::Up, pointer, screenPx);
+    Press* press = FindPress(pointer);
+    return press && End(*press, screenPx, false);
 }
 
 void UiSystem::CancelPress() {
-    if (pointerListener_) pointerListener_(PointerCall::Cancel, lastPointer_);
-    EndPress(lastPointer_, true);
+    if (pointerListener_) pointerListener_(PointerCall::Cancel, kMouse, {});
+    for (Press& press : presses_)
+        if (press.down) End(press, press.last, true);
 }
 
-void UiSystem::EndPress(Vec2 screenPx, bool cancelled) {
-    if (!pressed_) return;
-    pressed_ = false;
-    pressFinger_ = -1;
-    Component* component = handler_.get();
-    UiPointerHandler* handler = handlerTarget_;
-    handler_ = nullptr;
-    handlerTarget_ = nullptr;
-    if (!component || !component->isActiveAndEnabled()) return;
+bool UiSystem::End(Press& press, Vec2 screenPx, bool cancelled) {
+    const bool landed = press.landed;
+    Component* component = press.handler.get();
+    UiPointerHandler* handler = press.target;
+    press = Press{};
+    if (!component || !component->isActiveAndEnabled()) return landed;
     UiGraphic* over = cancelled ? nullptr : Raycast(screenPx);
     handler->OnPointerUp(screenPx, over && HandlerFor(*over) == handler);
+    return landed;
 }
 
 Vec2 UiSystem::WindowToScreen(int x, int y) const {
@@ -174,42 +211,26 @@ Vec2 UiSystem::FingerToScreen(float x, float y) const {
 }
 
 bool UiSystem::HandleEvent(const SDL_Event& event) {
+    // SDL also reports each touch as a mouse event; the finger events are the ones used.
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
                 return false;
-            if (pressed_) return false;
-            PointerDown(WindowToScreen(event.button.x, event.button.y));
-            return pressLanded_;
+            return Down(kMouse, WindowToScreen(event.button.x, event.button.y));
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !pressed_ || pressFinger_ != -1) return false;
-            PointerDrag(WindowToScreen(event.motion.x, event.motion.y));
-            return pressLanded_;
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
+            return Drag(kMouse, WindowToScreen(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
                 return false;
-            if (!pressed_ || pressFinger_ != -1) return false;
-            {
-                bool landed = pressLanded_;
-                PointerUp(WindowToScreen(event.button.x, event.button.y));
-                return landed;
-            }
+            return Up(kMouse, WindowToScreen(event.button.x, event.button.y));
         case SDL_FINGERDOWN:
-            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || pressed_) return false;
-            PointerDown(FingerToScreen(event.tfinger.x, event.tfinger.y));
-            pressFinger_ = static_cast<long long>(event.tfinger.fingerId);
-            return pressLanded_;
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
+            return Down(FingerId(event), FingerToScreen(event.tfinger.x, event.tfinger.y));
         case SDL_FINGERMOTION:
-            if (!pressed_ || static_cast<long long>(event.tfinger.fingerId) != pressFinger_) return false;
-            PointerDrag(FingerToScreen(event.tfinger.x, event.tfinger.y));
-            return pressLanded_;
+            return Drag(FingerId(event), FingerToScreen(event.tfinger.x, event.tfinger.y));
         case SDL_FINGERUP:
-            if (!pressed_ || static_cast<long long>(event.tfinger.fingerId) != pressFinger_) return false;
-            {
-                bool landed = pressLanded_;
-                PointerUp(FingerToScreen(event.tfinger.x, event.tfinger.y));
-                return landed;
-            }
+            return Up(FingerId(event), FingerToScreen(event.tfinger.x, event.tfinger.y));
         default:
             return false;
     }

@@ -12,11 +12,14 @@
 //   ui.ClickButton("StartButton");                   // the autoplay bot and tests
 //   ui.PointerDown({540, 960}); ui.PointerDrag({600, 960}); ui.PointerUp({600, 960});
 //
-// Pointer positions are output pixels, x right, y down. One press at a time: a second finger
-// while one is down is ignored. A press goes to the topmost raycast-target graphic under it
-// (higher canvas sort order first, then later in the hierarchy) and from there to the nearest
+// Pointer positions are output pixels, x right, y down. The mouse and each finger make presses
+// of their own (up to kMaxPresses at once; more fingers are ignored), so one thumb can steer the
+// stick while another presses a button. A press goes to the topmost raycast-target graphic under
+// it (higher canvas sort order first, then later in the hierarchy) and from there to the nearest
 // UiPointerHandler on that graphic's object or above it; that handler gets the whole press. A
-// graphic with no handler above it swallows the press, which is how panels block what lies behind.
+// handler takes one press at a time: a second finger landing on a held stick is swallowed and the
+// first finger keeps it. A graphic with no handler above it swallows the press, which is how
+// panels block what lies behind. The Pointer* calls without a pointer id are the mouse's.
 //
 // Nested canvases draw with the canvas above them (their sort order is not used). Call
 // SetRenderer(nullptr) before the renderer goes, to free the text textures.
@@ -26,7 +29,9 @@
 
 #include <SDL_events.h>
 
+#include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -69,18 +74,26 @@ public:
 
     // The graphic a press at this point would land on, or null.
     UiGraphic* Raycast(Vec2 screenPx);
-    void PointerDown(Vec2 screenPx);
-    void PointerDrag(Vec2 screenPx);
-    void PointerUp(Vec2 screenPx);
-    // Ends the press where it last was, as a release over nothing (no click): the window lost
-    // focus and its release will never come.
+    // The mouse's pointer id: one no finger has.
+    static constexpr long long kMouse = std::numeric_limits<long long>::min();
+    static constexpr int kMaxPresses = 5;
+    void PointerDown(Vec2 screenPx) { PointerDown(kMouse, screenPx); }
+    void PointerDrag(Vec2 screenPx) { PointerDrag(kMouse, screenPx); }
+    void PointerUp(Vec2 screenPx) { PointerUp(kMouse, screenPx); }
+    // The press of one pointer: kMouse or a finger's id. Down for a pointer already down, and drag
+    // or up for one that is not, do nothing.
+    void PointerDown(long long pointer, Vec2 screenPx);
+    void PointerDrag(long long pointer, Vec2 screenPx);
+    void PointerUp(long long pointer, Vec2 screenPx);
+    // Ends every press where it last was, as a release over nothing (no click): the window lost
+    // focus and the releases will never come.
     void CancelPress();
-    bool pointerHeld() const { return pressed_; }
-    // Hears every PointerDown, PointerDrag, PointerUp and CancelPress as it arrives, whoever
-    // makes it (the window's events, the bot); empty: nobody listens.
-    void SetPointerListener(std::function<void(PointerCall, Vec2)> listener) {
-        pointerListener_ = std::move(listener);
-    }
+    // Some pointer is down.
+    bool pointerHeld() const;
+    // Hears every press, drag and release of a pointer as it arrives, whoever makes it (the
+    // window's events, the bot), and every CancelPress (with kMouse); empty: nobody listens.
+    using PointerListener = std::function<void(PointerCall, long long pointer, Vec2 screenPx)>;
+    void SetPointerListener(PointerListener listener) { pointerListener_ = std::move(listener); }
 
     // Mouse buttons (left), mouse motion and fingers; true when the event was a pointer event
     // that landed on a UI graphic (or continued a press that did).
@@ -92,24 +105,35 @@ public:
     TextTextureCache& texts() { return *texts_; }
 
 private:
+    // One pointer's press: the handler taking it, as a handle that empties on removal, and its
+    // interface.
+    struct Press {
+        bool down = false;
+        long long pointer = kMouse;
+        bool landed = false;  // it hit a graphic (the events were the UI's)
+        Vec2 last{};          // where the pointer is now
+        Ref<Component> handler;
+        UiPointerHandler* target = nullptr;
+    };
+    Press* FindPress(long long pointer);
+    bool HandlerHeld(const UiPointerHandler* handler) const;
+    // Down, drag and up of a pointer's event; true when the event was the UI's.
+    bool Down(long long pointer, Vec2 screenPx);
+    bool Drag(long long pointer, Vec2 screenPx);
+    bool Up(long long pointer, Vec2 screenPx);
+    // Lets go of a press; a cancelled one is released over nothing.
+    bool End(Press& press, Vec2 screenPx, bool cancelled);
     UiPointerHandler* HandlerFor(UiGraphic& graphic) const;
     Vec2 WindowToScreen(int x, int y) const;
     Vec2 FingerToScreen(float x, float y) const;
-    void EndPress(Vec2 screenPx, bool cancelled);
 
     Scene& scene_;
     Renderer* renderer_ = nullptr;
     RectF viewport_{0, 0, 1080, 1920};
     std::unique_ptr<TextTextureCache> texts_;
 
-    bool pressed_ = false;
-    bool pressLanded_ = false;    // the press hit a graphic (the event was the UI's)
-    long long pressFinger_ = -1;  // the finger holding the press; -1 for the mouse
-    Vec2 lastPointer_{};          // where the press is now
-    // The handler taking the press, and its component as a handle that empties on removal.
-    Ref<Component> handler_;
-    UiPointerHandler* handlerTarget_ = nullptr;
-    std::function<void(PointerCall, Vec2)> pointerListener_;
+    std::array<Press, kMaxPresses> presses_{};
+    PointerListener pointerListener_;
 };
 
 }  // namespace engine

@@ -259,6 +259,57 @@ TEST(UiSystem, TouchBehavesAsTheMouseAndTheMouseEchoOfATouchIsIgnored) {
     EXPECT_FALSE(s.ui.HandleEvent(miss));
 }
 
+// One thumb on the stick in the lower half, the other on a button above it: each keeps its own
+// press; a second finger on the held stick does not take it over.
+TEST(UiSystem, SeveralFingersSteerAndPressButtonsAtOnce) {
+    UiScene s;
+    s.ui.SetViewport({0, 0, 540, 960});
+    SceneObject& area = s.Box("StickArea", s.root, {0, 0}, {0, 0}, {0, 0}, {1, 0.5f});
+    area.AddComponent<UiImage>().color = Color::Clear();
+    auto& stick = area.AddComponent<FloatingJoystick>();
+    SceneObject& bg = s.Box("Background", area, {0, 0}, {200, 200});
+    bg.AddComponent<UiImage>().raycastTarget = false;
+    SceneObject& knob = s.Box("Knob", bg, {0, 0}, {80, 80});
+    knob.AddComponent<UiImage>().raycastTarget = false;
+    stick.background = bg.GetComponent<RectTransform>();
+    stick.handle = knob.GetComponent<RectTransform>();
+    s.Button("Pause", s.root, {0, 300});  // screen (270, 330)
+    s.scene.FinishLoading();
+    s.scene.Frame(1.0f / 60);
+
+    auto finger = [](Uint32 type, long long id, Vec2 px) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = px.x / 540;
+        e.tfinger.y = px.y / 960;
+        return e;
+    };
+    const Vec2 thumb{100, 800};
+    EXPECT_TRUE(s.ui.HandleEvent(finger(SDL_FINGERDOWN, 7, thumb)));
+    EXPECT_TRUE(s.ui.HandleEvent(finger(SDL_FINGERMOTION, 7, thumb + Vec2{25, 0})));
+    EXPECT_NEAR(stick.Horizontal(), 0.5f, 1e-3f);
+
+    // A second finger on the stick's area is swallowed; the stick stays with the first.
+    EXPECT_TRUE(s.ui.HandleEvent(finger(SDL_FINGERDOWN, 8, {400, 700})));
+    EXPECT_TRUE(s.ui.HandleEvent(finger(SDL_FINGERMOTION, 8, {400, 650})));
+    EXPECT_TRUE(s.ui.HandleEvent(finger(SDL_FINGERUP, 8, {400, 650})));
+    EXPECT_NEAR(stick.Horizontal(), 0.5f, 1e-3f);
+    EXPECT_NEAR(stick.Vertical(), 0, 1e-3f);
+
+    // A third taps the button while the thumb still steers.
+    EXPECT_TRUE(s.ui.HandleEvent(finger(SDL_FINGERDOWN, 9, {270, 330})));
+    EXPECT_TRUE(s.ui.HandleEvent(finger(SDL_FINGERUP, 9, {270, 330})));
+    EXPECT_EQ(s.clicks, (std::vector<std::string>{"Pause"}));
+    EXPECT_NEAR(stick.Horizontal(), 0.5f, 1e-3f);
+    EXPECT_TRUE(s.ui.pointerHeld());
+
+    EXPECT_TRUE(s.ui.HandleEvent(finger(SDL_FINGERUP, 7, thumb)));
+    EXPECT_EQ(stick.Direction(), (Vec2{0, 0}));
+    EXPECT_FALSE(s.ui.pointerHeld());
+    EXPECT_FALSE(s.ui.HandleEvent(finger(SDL_FINGERUP, 7, thumb)));  // already up: not the UI's
+}
+
 TEST(UiSlider, ClampsRoundsAndNotifiesOnlyOnChange) {
     UiScene s;
     SceneObject& o = s.Box("Volume", s.root, {0, 0}, {1000, 50});

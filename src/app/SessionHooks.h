@@ -24,7 +24,7 @@ namespace engine {
 class Scene;
 }
 
-class Session {
+class SessionHooks {
 public:
     std::unique_ptr<Recorder> recorder;
     std::optional<Replayer> replayer;

@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "app/SessionHooks.h"
 
 #include <limits>
 
@@ -6,27 +6,27 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
 
-std::optional<unsigned long long> Session::frameLimit() const {
+std::optional<unsigned long long> SessionHooks::frameLimit() const {
     if (replayer) return replayer->recording().frames.size();
     if (monkey) return std::numeric_limits<unsigned long long>::max();  // until it has pressed enough
     return std::nullopt;
 }
 
-float Session::Step(float dt) const {
+float SessionHooks::Step(float dt) const {
     return replayer && !replayer->finished() ? replayer->step() : dt;
 }
 
-void Session::Arrive(engine::Scene& scene) {
+void SessionHooks::Arrive(engine::Scene& scene) {
     if (replayer && !replayer->finished()) replayer->Arrive(scene.System<engine::UiSystem>());
 }
 
-void Session::Act(engine::Scene& scene, float dt) {
+void SessionHooks::Act(engine::Scene& scene, float dt) {
     if (recorder) recorder->EnterFrame(dt);
     if (replayer && !replayer->finished()) replayer->Act(scene.System<engine::UiSystem>());
     if (monkey && engine::SplashScreen::IsFinished()) monkey->Act(scene, dt);
 }
 
-bool Session::EndFrame() {
+bool SessionHooks::EndFrame() {
     if (recorder) recorder->EndFrame();
     if (replayer) replayer->Next();
     if (invariants) {

@@ -1,0 +1,107 @@
+#include "app/BotSteering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/GameManager.h"
+#include "engine/scene/Scene.h"
+#include "pickups/SupplyCrate.h"
+#include "player/Player.h"
+
+namespace {
+
+constexpr float kSecondsBetweenLooks = 0.2f;
+constexpr float kDangerRange = 40;  // enemies farther than this are not worth dodging
+constexpr float kPickupRange = 90;  // pickups farther than this are not worth a detour
+constexpr float kCrateWorth = 2;    // a closed crate counts as that much nearer than a gem
+constexpr float kDangerWeight = 3;
+
+// How much a pickup is worth a detour: garlic most, since its aura clears the crowd, then food,
+// which is rare.
+float PickupWorth(const std::string& tag) {
+    if (tag == "Garlic") return 5;
+    if (tag == "ChickenLeg") return 3;
+    if (tag == "PowerUp") return 1.5f;
+    if (tag == "Gem" || tag == "Coin") return 1;
+    return 0;
+}
+
+engine::Vec2 Flat(engine::Vec3 v) {
+    return {v.x, v.y};
+}
+
+// The best of the offers: the nearest, with a worth that makes a far one count as nearer.
+struct Nearest {
+    engine::Vec2 offset{};
+    float distance = std::numeric_limits<float>::max();
+
+    void Offer(engine::Vec2 candidate, float worth = 1) {
+        const float d = engine::Length(candidate) / worth;
+        if (d < distance) {
+            distance = d;
+            offset = candidate;
+        }
+    }
+};
+
+}  // namespace
+
+std::optional<engine::Vec2> BotSteering::Wish(engine::Scene& scene, float dt) {
+    lookTimer_ -= dt;
+    if (lookTimer_ <= 0) {
+        lookTimer_ = kSecondsBetweenLooks;
+        Look(scene);
+    }
+    return wish_;
+}
+
+void BotSteering::FindCrates(engine::Scene& scene) {
+    cratesFound_ = true;
+    for (const auto& object : scene.objects())
+        if (auto* crate = object->GetComponent<SupplyCrate>(); crate && !object->isTemplate())
+            crates_.emplace_back(crate);
+}
+
+void BotSteering::Look(engine::Scene& scene) {
+    wish_.reset();
+    const GameManager* game = GameManager::Inst.get();
+    const Player* hero = game ? game->player.get() : nullptr;
+    if (!hero || hero->isDead || !hero->sceneObject().activeInHierarchy()) return;
+    if (!cratesFound_) FindCrates(scene);
+    const engine::Vec2 at = Flat(hero->sceneObject().position());
+
+    engine::Vec2 danger{};
+    Nearest enemy, pickup;
+    auto visit = [&](const engine::SceneObject* field) {
+        if (!field) return;
+        for (const engine::SceneObject* child : field->children()) {
+            if (!child->activeInHierarchy() || child->isPendingRemoval()) continue;
+            const engine::Vec2 offset = Flat(child->position()) - at;
+            if (child->tag == "Enemy") {
+                enemy.Offer(offset);
+                const float d = engine::Length(offset);
+                if (d < kDangerRange && d > 0.01f) {
+                    const float closeness = (kDangerRange - d) / kDangerRange;
+                    danger += offset * (-closeness * closeness / d);
+                }
+            } else if (const float worth = PickupWorth(child->tag); worth > 0) {
+                pickup.Offer(offset, worth);
+            }
+        }
+    };
+    visit(game->enemyField.get());
+    visit(game->dropItemField.get());
+    for (const engine::Ref<SupplyCrate>& crate : crates_)
+        if (crate && !crate->isOpen) pickup.Offer(Flat(crate->sceneObject().position()) - at, kCrateWorth);
+
+    if (hero->isGarlic && enemy.distance < kDangerRange * 2) {
+        wish_ = enemy.offset;
+        return;
+    }
+    engine::Vec2 wish = danger * kDangerWeight;
+    if (pickup.distance < kPickupRange)
+        wish += pickup.offset * (1 / std::max(engine::Length(pickup.offset), 0.01f));
+
+    if (engine::Length(wish) >= 0.05f) wish_ = engine::Normalized(wish);
+}

@@ -1,0 +1,54 @@
+#ifdef __EMSCRIPTEN__
+#include "engine/app/BrowserPage.h"
+
+#include <SDL_events.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <utility>
+
+#include "engine/app/AppEvents.h"
+#include "engine/scene/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+struct Frames {
+    std::function<bool()> frame;
+    std::function<void()> done;
+};
+
+void RunOneFrame(void* data) {
+    auto* frames = static_cast<Frames*>(data);
+    if (frames->frame()) return;
+    emscripten_cancel_main_loop();
+    frames->done();
+    delete frames;
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* change, void*) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = change->hidden ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+    Log::Info(change->hidden ? "page hidden: the game goes to the background" : "page shown again");
+    AppEvents::HandleEvent(event);
+    return EM_FALSE;
+}
+
+}  // namespace
+
+void BrowserPage::WatchVisibility() {
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+}
+
+void BrowserPage::RunFrames(std::function<bool()> frame, std::function<void()> done) {
+    auto* frames = new Frames{std::move(frame), std::move(done)};
+    emscripten_set_main_loop_arg(RunOneFrame, frames, kFramesPerSecond, 1);
+    __builtin_unreachable();
+}
+
+}  // namespace engine
+#endif

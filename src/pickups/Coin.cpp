@@ -1,0 +1,35 @@
+#include "pickups/Coin.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "engine/render/Animator.h"
+#include "engine/scene/Scene.h"
+#include "pickups/UpgradeManager.h"
+#include "presentation/SoundManager.h"
+#include "results/ResultManager.h"
+
+void Coin::Start() {
+    GameManager::Inst->coinList.push_back(this);
+}
+
+void Coin::GetCoinAnimation() {
+    if (getAll) return;
+    if (auto* animator = sceneObject().GetComponent<engine::Animator>()) animator->SetBool("Start", true);
+    StartCollection();
+}
+
+void Coin::GetAllCoins() {
+    endKnockBack = true;
+    getAll = true;
+}
+
+void Coin::Collect() {
+    SoundManager::Inst->PlaySE(SEClip::GetCoin);
+    UpgradeManager::Inst->GetCoin();
+    ResultManager::Inst->GetCoinCount();
+    GameManager& game = *GameManager::Inst;
+    ++game.pickupTally.coins;
+    std::erase_if(game.coinList, [this](const engine::Ref<Coin>& entry) { return entry == this; });
+    engine::Destroy(sceneObject());
+}

@@ -1,0 +1,172 @@
+// Collecting pickups: the 0.3-unit contact test, the pick-up circle's jump and homing, coins
+// called in, gems turned into coins at the level cap, and what each kind pays.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "pickups/ChickenLeg.h"
+#include "pickups/Coin.h"
+#include "pickups/Garlic.h"
+#include "pickups/Gem.h"
+#include "pickups/PickupTestScene.h"
+#include "pickups/PowerUpGem.h"
+
+namespace {
+
+using pickuptest::PickupTestScene;
+
+float DistanceToHero(const PickupTestScene& s, const engine::SceneObject& object) {
+    return engine::Distance(object.position(), s.hero->position());
+}
+
+TEST(Pickup, IsCollectedOnlyStrictlyCloserThanPointThreeUnits) {
+    struct Case {
+        float distance;
+        bool collected;
+    };
+    for (const Case c : {Case{0.3f, false}, Case{0.299f, true}, Case{0.0f, true}}) {
+        PickupTestScene s;
+        s.circle->SetEnabled(false);  // the contact test alone
+        Gem& gem = s.Pickup<Gem>("Gem", {0, c.distance, 0});
+        gem.exp = 3;
+        s.Frames(2);
+        EXPECT_EQ(s.exp->currentExp, c.collected ? 3 : 0) << c.distance;
+        EXPECT_EQ(s.result->getGemCount, c.collected ? 1 : 0) << c.distance;
+        EXPECT_EQ(s.game->gemList.size(), c.collected ? 0u : 1u) << c.distance;
+    }
+}
+
+TEST(Pickup, TheCircleStartsOneJumpAwayThenItHomesAndPaysOnce) {
+    PickupTestScene s;
+    Gem& gem = s.Pickup<Gem>("Gem", {1.5f, 0, 0});
+    gem.exp = 4;
+    engine::Ref<engine::SceneObject> object = &gem.sceneObject();
+    auto* trigger = object->GetComponent<engine::CircleCollider>();
+    float farthest = 0;
+    for (int frame = 0; frame < 120 && object; ++frame) {
+        s.Frames(1);
+        if (!object) break;
+        farthest = std::max(farthest, DistanceToHero(s, *object));
+        if (frame > 2) {
+            EXPECT_FALSE(trigger->enabled());  // a second touch cannot start it
+        }
+    }
+    EXPECT_NEAR(farthest, 2.5f, 0.05f);  // jumped one unit back, away from the hero
+    EXPECT_FALSE(object);
+    EXPECT_EQ(s.exp->currentExp, 4);
+    EXPECT_EQ(s.result->getGemCount, 1);
+    EXPECT_TRUE(s.game->gemList.empty());
+}
+
+TEST(Pickup, ACalledInCoinFliesStraightHomeAndIgnoresTheCircle) {
+    PickupTestScene s;
+    Coin& coin = s.Pickup<Coin>("Coin", {20, 0, 0});
+    auto& animator = coin.sceneObject().AddComponent<engine::Animator>();
+    animator.SetController(engine::AnimatorController::Builder()
+                               .Bool("Start", false)
+                               .State("Spin", {"coin", 0, 1, 1, true})
+                               .Build());
+    s.Frames(1);
+    ASSERT_EQ(s.game->coinList.size(), 1u);
+
+    s.game->GetAllCoins();
+    EXPECT_TRUE(s.game->coinList.empty());
+    engine::Ref<engine::SceneObject> object = &coin.sceneObject();
+    float last = DistanceToHero(s, *object);
+    while (object) {
+        s.Frames(1);
+        if (!object) break;
+        const float now = DistanceToHero(s, *object);
+        EXPECT_LT(now, last);  // never a jump back
+        EXPECT_FALSE(animator.GetBool("Start"));
+        last = now;
+    }
+    EXPECT_EQ(s.upgrade->getCoinThisGame, 1);
+    EXPECT_EQ(s.result->getCoinCount, 1);
+}
+
+TEST(Pickup, AtTheLevelCapEveryGemOnTheFieldBecomesACoinWithoutExperience) {
+    PickupTestScene s;
+    s.game->playerMaxLevel = 2;
+    engine::SceneObject& coinTemplate = s.scene.CreateTemplate("Coin");
+    coinTemplate.tag = "Coin";
+    coinTemplate.AddComponent<Coin>();
+    s.game->coinObj = &coinTemplate;
+    Gem& lying = s.Pickup<Gem>("Gem", {30, 0, 0});
+    Gem& jumping = s.Pickup<Gem>("Gem", {0, 25, 0});
+    lying.exp = jumping.exp = 5;
+    s.Frames(1);
+    jumping.GetGemAnimation();
+    s.Frames(3);
+    const engine::Vec3 jumpingAt = jumping.sceneObject().position();
+
+    s.exp->GainExp(10);
+    s.Frames(2);
+    EXPECT_EQ(s.exp->currentLevel, 2);
+    EXPECT_EQ(s.exp->currentExp, 0);
+    ASSERT_EQ(s.game->coinList.size(), 2u);
+    EXPECT_EQ(s.game->coinList[0]->sceneObject().position(), (engine::Vec3{30, 0, 0}));
+    EXPECT_EQ(s.game->coinList[1]->sceneObject().position(), jumpingAt);
+    for (const auto& entry : s.game->gemList)
+        EXPECT_FALSE(entry);
+
+    // The next level-up is past the cap: a new gem stays a gem.
+    s.Pickup<Gem>("Gem", {-30, 0, 0});
+    s.Frames(1);
+    s.exp->GainExp(10);
+    s.Frames(1);
+    EXPECT_EQ(s.exp->currentLevel, 3);
+    EXPECT_TRUE(s.game->gemList.back());
+}
+
+TEST(Pickup, EachKindPaysItsOwnWay) {
+    PickupTestScene s;
+    s.player->garlicTime = 10;
+    s.player->hp->ReduceHP(50);
+    s.Pickup<ChickenLeg>("ChickenLeg", {0.1f, 0, 0}).increaseValue = 30;
+    s.Pickup<PowerUpGem>("PowerUp", {-0.1f, 0, 0}).powerUp = PowerUp::PickUp;
+    s.Pickup<Garlic>("Garlic", {0, 0.1f, 0});
+    s.Frames(2);
+    EXPECT_EQ(s.player->hp->currentHP, 80);
+    EXPECT_EQ(s.upgrade->powerUpItemLevelList[static_cast<int>(PowerUp::PickUp)], 1);
+    EXPECT_TRUE(s.player->isGarlic);
+    EXPECT_EQ(s.game->pickupTally.food, 1);
+    EXPECT_EQ(s.game->dropItemField->childCount(), 0);
+}
+
+TEST(Pickup, ClearingTheFieldEmptiesBothLists) {
+    PickupTestScene s;
+    s.Pickup<Gem>("Gem", {30, 0, 0});
+    s.Pickup<Coin>("Coin", {-30, 0, 0});
+    s.Frames(1);
+    s.game->ClearFieldObjects();
+    EXPECT_TRUE(s.game->gemList.empty());
+    EXPECT_TRUE(s.game->coinList.empty());
+    s.Frames(1);
+    EXPECT_EQ(s.game->dropItemField->childCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Two gems reach the hero in the same frame and the first makes the cap: the second has become a
+// coin by the time its own turn comes, and pays no experience.
+TEST(Pickup, AGemTurnedIntoACoinEarlierInTheFramePaysNothing) {
+    PickupTestScene s;
+    s.game->playerMaxLevel = 2;
+    engine::SceneObject& coinTemplate = s.scene.CreateTemplate("Coin");
+    coinTemplate.AddComponent<Coin>();
+    s.game->coinObj = &coinTemplate;
+    s.circle->SetEnabled(false);
+    s.Pickup<Gem>("Gem", {0.1f, 0, 0}).exp = 10;
+    s.Pickup<Gem>("Gem", {-0.1f, 0, 0}).exp = 10;
+    s.Frames(2);
+    EXPECT_EQ(s.exp->currentLevel, 2);
+    EXPECT_EQ(s.exp->currentExp, 0);
+    EXPECT_EQ(s.result->getGemCount, 1);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The page around the game: options from the address, the loading bar, the save folder kept in
+// the browser's storage, and the canvas filling the window.
+
+(function () {
+  // Address options and the command-line options they stand for. Only these are passed on, and
+  // their values only when they are plain words and numbers.
+  var OPTIONS = {
+    seed: "--seed", seconds: "--seconds", autoplay: "--autoplay", ads: "--ads",
+    report: "--report", debug: "--debug-mode", "debug-mode": "--debug-mode",
+    "no-damage": "--no-damage", showcase: "--showcase",
+  };
+  var FLAGS = { "--debug-mode": true, "--no-damage": true, "--showcase": true };
+  var PLAIN = /^[A-Za-z0-9._:-]*$/;
+
+  function argumentsFromAddress(search) {
+    var args = [];
+    new URLSearchParams(search).forEach(function (value, name) {
+      var option = OPTIONS[name];
+      if (!option || !PLAIN.test(value)) {
+        console.warn("warning: address option ignored: " + name);
+        return;
+      }
+      if (FLAGS[option]) {
+        if (value !== "0" && value !== "false") args.push(option);
+      } else if (option === "--autoplay" && (value === "" || value === "1")) {
+        args.push(option);
+      } else if (value !== "") {
+        args.push(option, value);
+      }
+    });
+    return args;
+  }
+
+  var loading = document.getElementById("loading");
+  function showProgress(text) {
+    if (!loading) return;
+    var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
+    if (m) loading.querySelector(".fill").style.width = (100 * m[1] / m[2]).toFixed(1) + "%";
+    if (text) loading.querySelector(".status").textContent = text.replace(/\s*\(.*\)$/, "…");
+  }
+
+  // The folder the save store uses by default, under the page's home.
+  var DATA_HOME = "/home/web_user/.local/share";
+
+  Module.arguments = argumentsFromAddress(window.location.search);
+  Module.canvas = document.getElementById("canvas");
+  Module.setStatus = showProgress;
+  Module.preRun = (Module.preRun || []).concat([function () {
+    FS.mkdirTree(DATA_HOME);
+    FS.mount(IDBFS, {}, DATA_HOME);
+    addRunDependency("saved-data");
+    FS.syncfs(true, function (error) {
+      if (error) console.warn("warning: the saved data could not be read from the browser: " + error);
+      removeRunDependency("saved-data");
+    });
+  }]);
+  Module.onRuntimeInitialized = function () {
+    if (loading) loading.hidden = true;
+    // The game lays itself out for the window's size: tell it the size it has now.
+    window.dispatchEvent(new Event("resize"));
+  };
+  Module.onAbort = function (what) {
+    if (!loading) return;
+    loading.hidden = false;
+    loading.classList.add("failed");
+    loading.querySelector(".status").textContent = "The game stopped: " + what;
+  };
+  // The save folder, for the page's own checks (the smoke test).
+  Module.dataHome = DATA_HOME;
+})();
