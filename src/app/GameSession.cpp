@@ -43,7 +43,8 @@ std::unique_ptr<GameSession> GameSession::Open(const LaunchOptions& options,
     return std::unique_ptr<GameSession>(new GameSession(options, std::move(view), std::move(launch)));
 }
 
-GameSession::GameSession(const LaunchOptions& options, Presentation view, std::unique_ptr<SessionLaunch> launch)
+GameSession::GameSession(const LaunchOptions& options, Presentation view,
+                         std::unique_ptr<SessionLaunch> launch)
     : options_(options),
       settings_{options.seconds, options.screenshotPath, options.screenshotAt},
       view_(std::move(view)),
