@@ -142,6 +142,7 @@ RunFigures RunHeadless(engine::Scene& scene, Presentation& view, AutoplayBot* bo
     RunFigures figures;
     ScreenshotPlan plan(settings);
     SessionHooks* hooks = settings.hooks;
+    engine::UiSystem& ui = scene.System<engine::UiSystem>();
     auto frames = static_cast<unsigned long long>(settings.seconds / kHeadlessStep + 0.5f);
     if (hooks && hooks->frameLimit()) frames = *hooks->frameLimit();
     double elapsed = 0;
@@ -153,10 +154,13 @@ RunFigures RunHeadless(engine::Scene& scene, Presentation& view, AutoplayBot* bo
         RunFrame(scene, bot, hooks, dt);
         bool stopped = hooks && !hooks->EndFrame();
         bool lastFrame = stopped || i + 1 == frames;
-        // Headless, only the frame that is kept is drawn.
+        // Headless, only the frame that is kept is drawn; the others lay the UI out as drawing
+        // does, so that a headless frame ends in the state a window's frame ends in.
         if (plan.Due(static_cast<float>(elapsed), lastFrame)) {
             view.Draw(scene);
             plan.Save(view);
+        } else {
+            ui.Layout();
         }
         ++figures.frames;
         if (lastFrame) break;

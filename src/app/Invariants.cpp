@@ -36,8 +36,9 @@ std::optional<std::string> Invariants::Check() {
 }
 
 // Over one result screen the purse gains the run's coins, then at most one bonus that makes them
-// `multiplier` times as many. When the advert button was pressed and no rewarded advert came on
-// screen (none loaded, a failed load), the bonus must have been paid by the time the title opens.
+// `multiplier` times as many (more with the Rich talent). When the advert button was pressed and no rewarded
+// advert came on screen (none loaded, a failed load), the bonus must have been paid by the time the title
+// opens.
 std::optional<std::string> Invariants::CheckResultScreen() {
     if (!ResultManager::Inst || !GameManager::Inst) return std::nullopt;
     const ResultManager& result = *ResultManager::Inst;
@@ -58,8 +59,11 @@ std::optional<std::string> Invariants::CheckResultScreen() {
     const engine::AdSdk& ads = engine::AdSdk::Instance();
     if (ads.IsShowing() && ads.IsRewarded()) advertShown_ = true;
 
+    // The Rich talent raises every credit by a tenth a level (each credit rounded down).
+    const float rich = GameManager::Inst->rich != 0 ? GameManager::Inst->rich * 0.1f + 1 : 1;
     const float gained = GameManager::Inst->coin - purseAtResult_;
-    const float most = static_cast<float>(coins_) * static_cast<float>(std::max(multiplier_, 1));
+    const float due = static_cast<float>(coins_) * static_cast<float>(std::max(multiplier_, 1));
+    const float most = due * rich;
     if (gained > most)
         return "the result screen paid " + std::to_string(gained) + " coins for a run of " +
                std::to_string(coins_) + " with a multiplier of " + std::to_string(multiplier_) +
@@ -69,11 +73,10 @@ std::optional<std::string> Invariants::CheckResultScreen() {
     onResult_ = false;
     const RunRecord& run = result.finishedRuns.back();
     const bool bonusDue = run.advertTaken && !advertShown_ && multiplier_ > 1 && coins_ > 0;
-    if (bonusDue && gained < most)
+    if (bonusDue && gained < due)
         return "the advert bonus was lost: the advert button was pressed, no advert came, and the result "
-               "screen "
-               "paid " +
-               std::to_string(gained) + " of " + std::to_string(most) + " coins";
+               "screen paid " +
+               std::to_string(gained) + " of " + std::to_string(due) + " coins";
     coins_ = 0;
     multiplier_ = 1;
     purseBefore_ = GameManager::Inst->coin;
