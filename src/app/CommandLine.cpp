@@ -61,6 +61,18 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
                  "Open the engine's showcase scene instead of the game (a developer tool)");
     app.add_option("--write-sounds", o.writeSoundsDir,
                    "Write every sound effect and music loop as a WAV file into DIR, then stop");
+    app.add_option("--record", o.recordPath,
+                   "Record the session's inputs, frame by frame, into FILE (for --replay)");
+    auto* replay =
+        app.add_option("--replay", o.replayPath,
+                       "Play a recording back, headless, and check that it ends in its recorded state");
+    app.add_option("--monkey", o.monkeyPresses,
+                   "Press N times at random on whatever is shown, checking the game's invariants "
+                   "after every frame; a failure stops it and keeps the recording (--record, default "
+                   "monkey-SEED.rec)")
+        ->check(CLI::PositiveNumber)
+        ->excludes(replay);
+    replay->excludes("--autoplay");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

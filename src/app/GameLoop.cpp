@@ -6,6 +6,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/Presentation.h"
+#include "app/SessionHooks.h"
 #include "engine/ads/AdSdk.h"
 #include "engine/app/AppEvents.h"
 #include "engine/app/EventPump.h"
@@ -61,9 +62,10 @@ void SaveNumberedScreenshot(Presentation& view) {
         view.ShowNotice("could not save " + path);
 }
 
-void RunFrame(engine::Scene& scene, AutoplayBot* bot, float dt) {
+void RunFrame(engine::Scene& scene, AutoplayBot* bot, SessionHooks* hooks, float dt) {
     engine::SplashScreen::Advance(dt);
     engine::AdSdk::Instance().Update(dt);
+    if (hooks) hooks->Act(scene, dt);
     if (bot && engine::SplashScreen::IsFinished()) bot->Step(scene, dt);
     scene.Frame(dt);
 }
@@ -98,17 +100,20 @@ WindowFrames::~WindowFrames() = default;
 bool WindowFrames::Step() {
     State& s = *state_;
     if (engine::AppEvents::QuitRequested()) return false;
+    SessionHooks* hooks = s.settings.hooks;
     engine::Input::BeginFrame();
+    if (hooks) hooks->Arrive(s.scene);
     engine::AppKeys keys = engine::EventPump::Drain(s.ui);
     if (keys.toggleFullscreen && s.view.window()) s.view.window()->ToggleFullscreen();
     if (keys.screenshot) s.view.CaptureNextFrame();
     if (keys.toggleStats) s.view.stats().visible = !s.view.stats().visible;
-    float dt = s.clock.Tick();
+    float dt = hooks ? hooks->Step(s.clock.Tick()) : s.clock.Tick();
     s.elapsed += dt;
     bool lastFrame = s.settings.seconds > 0 && s.elapsed >= s.settings.seconds;
     const auto updateStart = std::chrono::steady_clock::now();
-    RunFrame(s.scene, s.bot, dt);
+    RunFrame(s.scene, s.bot, hooks, dt);
     const std::chrono::duration<double> update = std::chrono::steady_clock::now() - updateStart;
+    if (hooks && !hooks->EndFrame()) lastFrame = true;
     bool planned = s.plan.Due(static_cast<float>(s.elapsed), lastFrame);
     if (planned) s.view.CaptureNextFrame();
     s.view.Draw(s.scene);
@@ -141,16 +146,29 @@ RunFigures RunHeadless(engine::Scene& scene, Presentation& view, AutoplayBot* bo
                        const LoopSettings& settings) {
     RunFigures figures;
     ScreenshotPlan plan(settings);
+    SessionHooks* hooks = settings.hooks;
+    engine::UiSystem& ui = scene.System<engine::UiSystem>();
     auto frames = static_cast<unsigned long long>(settings.seconds / kHeadlessStep + 0.5f);
+    if (hooks && hooks->frameLimit()) frames = *hooks->frameLimit();
+    double elapsed = 0;
     for (unsigned long long i = 0; i < frames && !engine::AppEvents::QuitRequested(); ++i) {
         engine::Input::BeginFrame();
-        RunFrame(scene, bot, kHeadlessStep);
-        // Headless, only the frame that is kept is drawn.
-        if (plan.Due(static_cast<float>((i + 1) * kHeadlessStep), i + 1 == frames)) {
+        if (hooks) hooks->Arrive(scene);
+        float dt = hooks ? hooks->Step(kHeadlessStep) : kHeadlessStep;
+        elapsed += dt;
+        RunFrame(scene, bot, hooks, dt);
+        bool stopped = hooks && !hooks->EndFrame();
+        bool lastFrame = stopped || i + 1 == frames;
+        // Headless, only the frame that is kept is drawn; the others lay the UI out as drawing
+        // does, so that a headless frame ends in the state a window's frame ends in.
+        if (plan.Due(static_cast<float>(elapsed), lastFrame)) {
             view.Draw(scene);
             plan.Save(view);
+        } else {
+            ui.Layout();
         }
         ++figures.frames;
+        if (lastFrame) break;
     }
     figures.seconds = scene.clock().unscaledTime;
     figures.screenshotFailed = plan.failed();

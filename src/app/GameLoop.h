@@ -13,11 +13,13 @@ class Scene;
 }
 class AutoplayBot;
 class Presentation;
+class SessionHooks;
 
 struct LoopSettings {
-    float seconds = 0;           // 0: until the player quits (window only)
-    std::string screenshotPath;  // empty: none
-    float screenshotAt = -1;     // seconds into the run; below 0: the last frame
+    float seconds = 0;              // 0: until the player quits (window only)
+    std::string screenshotPath;     // empty: none
+    float screenshotAt = -1;        // seconds into the run; below 0: the last frame
+    SessionHooks* hooks = nullptr;  // recording, replay, monkey; may end the run early
 };
 
 // The window's frames one at a time, for loops that the host drives (the browser's). Holds

@@ -31,7 +31,8 @@ bool WritePendingReport() {
 }
 }  // namespace
 
-std::unique_ptr<GameSession> GameSession::Open(const LaunchOptions& options) {
+std::unique_ptr<GameSession> GameSession::Open(const LaunchOptions& options,
+                                               std::unique_ptr<SessionLaunch> launch) {
     engine::Random::Seed(options.seed);
     Presentation view = options.headless ? Presentation::Headless(!options.screenshotPath.empty())
                                          : Presentation::ForWindow(options.fullscreen);
@@ -40,13 +41,15 @@ std::unique_ptr<GameSession> GameSession::Open(const LaunchOptions& options) {
         engine::Log::Warning("no window could be opened; run with --headless");
         return nullptr;
     }
-    return std::unique_ptr<GameSession>(new GameSession(options, std::move(view)));
+    return std::unique_ptr<GameSession>(new GameSession(options, std::move(view), std::move(launch)));
 }
 
-GameSession::GameSession(const LaunchOptions& options, Presentation view)
+GameSession::GameSession(const LaunchOptions& options, Presentation view,
+                         std::unique_ptr<SessionLaunch> launch)
     : options_(options),
       settings_{options.seconds, options.screenshotPath, options.screenshotAt},
-      view_(std::move(view)) {
+      view_(std::move(view)),
+      launch_(std::move(launch)) {
     if (options_.headless && settings_.seconds <= 0) settings_.seconds = kDefaultHeadlessSeconds;
     engine::Scene& scene = scene_.emplace();
     view_.Attach(scene);
@@ -64,6 +67,10 @@ GameSession::GameSession(const LaunchOptions& options, Presentation view)
         bot_.emplace(options_.seed, AutoplayBot::LoopScript(options_.autoplayCharacter, options_.seed));
         bot_->SetIdle(options_.idleBot);
     }
+    if (launch_) {
+        launch_->Begin(options_, scene);
+        settings_.hooks = launch_->hooks();
+    }
     if (!options_.reportPath.empty()) {
         pendingReport = [this] {
             RunFigures now = figures_.value_or(
@@ -79,6 +86,7 @@ GameSession::~GameSession() {
     pendingReport = nullptr;
     frames_.reset();
     bot_.reset();
+    launch_.reset();
     scene_.reset();
     engine::Input::Reset();
 }
@@ -107,5 +115,6 @@ int GameSession::Finish(const RunFigures& figures) {
     engine::AppEvents::RequestQuit();
     view_.Detach(*scene_);
     bool reported = WritePendingReport();
-    return reported && !figures.screenshotFailed ? 0 : 1;
+    int settled = launch_ ? launch_->Finish(*scene_) : 0;
+    return reported && !figures.screenshotFailed ? settled : 1;
 }

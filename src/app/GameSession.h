@@ -15,11 +15,14 @@
 #include "app/GameLoop.h"
 #include "app/LaunchOptions.h"
 #include "app/Presentation.h"
+#include "app/SessionLaunch.h"
 #include "engine/scene/Scene.h"
 
 class GameSession {
 public:
-    static std::unique_ptr<GameSession> Open(const LaunchOptions& options);
+    // `launch` (optional) records, replays or brings the monkey; its PrepareReplay has run.
+    static std::unique_ptr<GameSession> Open(const LaunchOptions& options,
+                                             std::unique_ptr<SessionLaunch> launch = nullptr);
     ~GameSession();
 
     // The whole run; the exit code.
@@ -31,7 +34,7 @@ public:
     int End();
 
 private:
-    GameSession(const LaunchOptions& options, Presentation view);
+    GameSession(const LaunchOptions& options, Presentation view, std::unique_ptr<SessionLaunch> launch);
     int Finish(const RunFigures& figures);
 
     LaunchOptions options_;
@@ -39,6 +42,7 @@ private:
     Presentation view_;
     std::optional<engine::Scene> scene_;
     std::optional<AutoplayBot> bot_;
+    std::unique_ptr<SessionLaunch> launch_;
     std::unique_ptr<WindowFrames> frames_;
     std::optional<RunFigures> figures_;  // once the loop is over
 };

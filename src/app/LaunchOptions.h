@@ -20,11 +20,14 @@ struct LaunchOptions {
     std::string autoplayCharacter;  // "battle-priest", "shaman" or empty (the bot's choice)
     bool idleBot = false;           // the bot presses its buttons but never steers
     bool fullscreen = false;
-    bool stats = false;          // the on-screen counter of frame time and live objects
-    bool noDamage = false;       // the hero takes no damage (a debug switch, for this launch)
-    bool debugMode = false;      // the debug spawns and timings (a debug switch, for this launch)
-    bool showcase = false;       // the engine's showcase scene instead of the game
-    std::string writeSoundsDir;  // non-empty: write every sound as a WAV file there and stop
+    bool stats = false;           // the on-screen counter of frame time and live objects
+    bool noDamage = false;        // the hero takes no damage (a debug switch, for this launch)
+    bool debugMode = false;       // the debug spawns and timings (a debug switch, for this launch)
+    bool showcase = false;        // the engine's showcase scene instead of the game
+    std::string writeSoundsDir;   // non-empty: write every sound as a WAV file there and stop
+    std::string recordPath;       // non-empty: record the session's inputs there
+    std::string replayPath;       // non-empty: play that recording back, headless
+    long long monkeyPresses = 0;  // above 0: the random-press monkey plays, this many presses
 };
 
 // Parses argv. Returns the options, or an exit code when the program should stop now (--help

@@ -34,8 +34,8 @@ std::string GameState() {
     return "gameover";
 }
 
-// A fingerprint of every live object's name, activity and place: two runs with the same seed
-// and the same inputs must end with the same one.
+}  // namespace
+
 std::string StateHash(const engine::Scene& scene) {
     std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
     auto mix = [&hash](const void* data, std::size_t size) {
@@ -57,6 +57,8 @@ std::string StateHash(const engine::Scene& scene) {
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
     return text;
 }
+
+namespace {
 
 std::string CharacterId(CharacterName name) {
     return name == CharacterName::Shaman ? "shaman" : "battle-priest";

@@ -13,6 +13,9 @@ struct RunFigures {
     bool screenshotFailed = false;  // a screenshot was asked for and not written
 };
 
+// A fingerprint of every live object's name, activity and place: two sessions with the same
+// seed and the same inputs end with the same one.
+std::string StateHash(const engine::Scene& scene);
 // Builds the summary of the scene as it stands now.
 std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures);
 // Writes it to a file, or to stdout for "-". Returns false (with a warning) when it cannot, a full

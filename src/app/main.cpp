@@ -3,10 +3,12 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/AssetFolder.h"
 #include "app/GameSession.h"
 #include "app/LaunchOptions.h"
+#include "app/SessionLaunch.h"
 #include "app/WebMain.h"
 #include "engine/ads/AdSdk.h"
 #include "engine/scene/Log.h"
@@ -28,16 +30,20 @@ bool ApplyAdsMode(const std::string& text) {
 int main(int argc, char** argv) {
     ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
-    const LaunchOptions& options = *parsed.options;
+    LaunchOptions options = *parsed.options;
+    auto launch = std::make_unique<SessionLaunch>();
+    if (std::optional<std::string> message = launch->PrepareReplay(options)) {
+        engine::Log::Warning(*message);
+        return 2;
+    }
     if (!ApplyAdsMode(options.adsMode)) return 2;
     const std::optional<std::string> assets = FindAssetFolder(options.assetsDir, ExecutablePath(argv[0]));
     if (!assets) return 2;
     if (!options.writeSoundsDir.empty())
         return SoundBank::Load(*assets + "/audio/sounds.json").WriteWavs(options.writeSoundsDir) ? 0 : 1;
 
-    LaunchOptions launch = options;
-    launch.assetsDir = *assets;  // from here on, the folder the assets were found in
-    std::unique_ptr<GameSession> session = GameSession::Open(launch);
+    options.assetsDir = *assets;  // from here on, the folder the assets were found in
+    std::unique_ptr<GameSession> session = GameSession::Open(options, std::move(launch));
     if (!session) return 1;
 #ifdef __EMSCRIPTEN__
     RunInBrowser(std::move(session));

@@ -1,5 +1,7 @@
 #include "meta/SaveManager.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "meta/PowerUpManager.h"
 #include "meta/SettingsManager.h"
@@ -40,7 +42,8 @@ void SaveManager::Load() {
     PowerUpManager& shop = *PowerUpManager::Inst;
     SettingsManager& settings = *SettingsManager::Inst;
 
-    coin = s.GetFloat(kCoin, 0);
+    // No play leaves the purse below zero; a file that says so (hand-edited, damaged) opens empty.
+    coin = std::max(s.GetFloat(kCoin, 0), 0.0f);
     game.coin = coin;
     game.CoinTextUpdate();
 

@@ -59,6 +59,11 @@ void ResultManager::ShowResult() {
     StartRoutine(ResultPerformStart());
 }
 
+void ResultManager::GetCoinCount() {
+    ++getCoinCount;
+    if (coinsCredited_) GameManager::Inst->GainCoin(static_cast<float>(bonusPaid_ ? adLotteryResult : 1));
+}
+
 int ResultManager::FlightCount(std::int32_t coins) {
     return coins <= kMostFlightsForAll ? std::max(coins, 0) : kFlightsForMany;
 }
@@ -67,6 +72,7 @@ engine::Routine ResultManager::ResultPerformStart() {
     if (!isFirstPlay) getCoinCount += kFirstResultGift;
     // The purse holds the coins before any animation, so leaving early loses nothing.
     GameManager::Inst->GainCoin(static_cast<float>(getCoinCount));
+    coinsCredited_ = true;
     co_await engine::Wait(waitCoinTweenTime);
 
     CounterAnimation(upRightCoinText.get(), getCoinCount, 0, coinTweenTime, "000000");
@@ -195,6 +201,7 @@ void ResultManager::EndReward(bool earnedReward) {
 engine::Routine ResultManager::OnClickADButtonIE() {
     const std::int32_t total = getCoinCount * adLotteryResult;
     GameManager::Inst->GainCoin(static_cast<float>(total - getCoinCount));
+    bonusPaid_ = true;
     CounterAnimation(bottomCenterCoinText.get(), getCoinCount, total, coinTweenTime, "");
     const int soundStop = FlightCount(getCoinCount);
     for (int i = 0; i < soundStop; ++i) {
@@ -233,6 +240,8 @@ void ResultManager::DoneButtonModel() {
     TitleManager::Inst->OpenTitle();
     RecordRun();
     getCoinCount = 0;
+    coinsCredited_ = false;
+    bonusPaid_ = false;
 }
 
 void ResultManager::RecordRun() {

@@ -74,7 +74,9 @@ public:
     void Init();
     void EnemyCount() { ++enemyCount; }
     void GetGemCount() { ++getGemCount; }
-    void GetCoinCount() { ++getCoinCount; }
+    // A coin that lands after the result screen has credited the run (one still homing in on the
+    // fallen hero) is credited as it lands, with the bonus once that has been paid.
+    void GetCoinCount();
     void KnifeCount() { ++throwKnife; }
     void AngelCount() { ++angelCount; }
 
@@ -115,6 +117,8 @@ private:
 
     bool isShowReward = false;
     bool interstitialToggle = false;
-    bool advertTaken_ = false;  // this result screen's advert button was pressed
-    float purseAtResult_ = 0;   // the purse when this result screen opened
+    bool advertTaken_ = false;    // this result screen's advert button was pressed
+    bool coinsCredited_ = false;  // this result screen has credited the run's coins
+    bool bonusPaid_ = false;      // and paid its bonus
+    float purseAtResult_ = 0;     // the purse when this result screen opened
 };

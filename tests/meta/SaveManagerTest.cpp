@@ -155,4 +155,12 @@ TEST(SaveManager, WrongTypesAndOddLevelListsKeepEveryOtherValue) {
     EXPECT_EQ(t.game->playerMaxLevel, t.game->defaultPlayerMaxLevel + 2);
 }
 
+TEST(SaveManager, APurseBelowZeroOpensEmpty) {
+    TempFolder folder;
+    folder.Write(R"({"Coin": -250})");
+    MetaTestScene t(folder.path);
+    t.Start();
+    EXPECT_FLOAT_EQ(t.game->coin, 0);
+}
+
 }  // namespace

@@ -179,4 +179,22 @@ TEST(ResultScreen, LeavingClearsTheFieldOpensTheTitleAndRecordsTheRun) {
     EXPECT_NEAR(run.survivalSeconds, 7.8f, 1e-4f);
 }
 
+TEST(ResultScreen, CoinsLandingAfterTheCreditAreCreditedWithTheBonusOnceItIsPaid) {
+    ResultTestScene t;
+    t.Start();
+    t.FinishRun(0);  // the first result ever: 10 coins, a multiplier of 10
+    EXPECT_FLOAT_EQ(t.game->coin, 10);
+    t.result->GetCoinCount();  // a coin still homing in on the fallen hero lands
+    EXPECT_FLOAT_EQ(t.game->coin, 11);
+    ASSERT_GE(SecondsUntilShown(t, t.result->adButton), 0);
+    t.ads->isPCMode = true;
+    t.result->OnlickADButton();
+    EXPECT_FLOAT_EQ(t.game->coin, 110);
+    t.result->GetCoinCount();
+    EXPECT_FLOAT_EQ(t.game->coin, 120);
+    t.result->DoneButtonModel();
+    t.result->GetCoinCount();  // a run's coin: credited by its own result screen
+    EXPECT_FLOAT_EQ(t.game->coin, 120);
+}
+
 }  // namespace

@@ -7,9 +7,35 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
+std::function<void(const SDL_Event&)>& Listener() {
+    static std::function<void(const SDL_Event&)> listener;
+    return listener;
+}
+
+void Tell(const SDL_Event& event) {
+    if (Listener()) Listener()(event);
+}
+
+bool IsPointerEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void ReadAppKey(const SDL_Event& event, AppKeys& keys) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return;
     if (event.key.keysym.sym == SDLK_F11) keys.toggleFullscreen = true;
@@ -21,22 +47,33 @@ void ReadAppKey(const SDL_Event& event, AppKeys& keys) {
 AppKeys EventPump::Drain(UiSystem& ui) {
     AppKeys keys;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        AppEvents::HandleEvent(event);
-        Input::HandleEvent(event);
-        ReadAppKey(event, keys);
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            // Whatever is held now is let go somewhere the game never hears of.
-            Input::ReleaseHeld();
-            ui.CancelPress();
-        }
-        if (!SplashScreen::IsFinished()) {
-            if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) SplashScreen::Skip();
-            continue;
-        }
-        ui.HandleEvent(event);
-    }
+    while (SDL_PollEvent(&event))
+        Dispatch(event, ui, keys);
     return keys;
+}
+
+void EventPump::Dispatch(const SDL_Event& event, UiSystem& ui, AppKeys& keys) {
+    if (!IsPointerEvent(event)) Tell(event);
+    AppEvents::HandleEvent(event);
+    Input::HandleEvent(event);
+    ReadAppKey(event, keys);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // Whatever is held now is let go somewhere the game never hears of.
+        Input::ReleaseHeld();
+        ui.CancelPress();
+    }
+    if (!SplashScreen::IsFinished()) {
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+            Tell(event);
+            SplashScreen::Skip();
+        }
+        return;
+    }
+    ui.HandleEvent(event);
+}
+
+void EventPump::SetListener(std::function<void(const SDL_Event&)> listener) {
+    Listener() = std::move(listener);
 }
 
 }  // namespace engine

@@ -7,6 +7,15 @@
 //
 //   engine::AppKeys keys = engine::EventPump::Drain(ui);
 //   if (keys.toggleFullscreen) window.ToggleFullscreen();
+//
+// A recorder listens to what the pump hands out (SetListener): every event except the presses
+// that go on to the UI, which it hears at the UI itself (UiSystem::SetPointerListener); a press
+// that skips the splash is heard here. A replay or a tester feeds events through Dispatch, the
+// path Drain takes for each event.
+
+#include <SDL_events.h>
+
+#include <functional>
 
 namespace engine {
 
@@ -21,6 +30,10 @@ struct AppKeys {
 class EventPump {
 public:
     static AppKeys Drain(UiSystem& ui);
+    // Hands out one event as Drain does.
+    static void Dispatch(const SDL_Event& event, UiSystem& ui, AppKeys& keys);
+    // Empty: nobody listens.
+    static void SetListener(std::function<void(const SDL_Event&)> listener);
 };
 
 }  // namespace engine

@@ -140,6 +140,7 @@ void UiSystem::PointerUp(long long pointer, Vec2 screenPx) {
 }
 
 bool UiSystem::Down(long long pointer, Vec2 screenPx) {
+    if (pointerListener_) pointerListener_(PointerCall::Down, pointer, screenPx);
     if (FindPress(pointer)) return false;
     auto free =
         std::find_if(presses_.begin(), presses_.end(), [](const Press& press) { return !press.down; });
@@ -161,6 +162,7 @@ bool UiSystem::Down(long long pointer, Vec2 screenPx) {
 }
 
 bool UiSystem::Drag(long long pointer, Vec2 screenPx) {
+    if (pointerListener_) pointerListener_(PointerCall::Drag, pointer, screenPx);
     Press* press = FindPress(pointer);
     if (!press) return false;
     press->last = screenPx;
@@ -170,11 +172,13 @@ bool UiSystem::Drag(long long pointer, Vec2 screenPx) {
 }
 
 bool UiSystem::Up(long long pointer, Vec2 screenPx) {
+    if (pointerListener_) pointerListener_(PointerCall::Up, pointer, screenPx);
     Press* press = FindPress(pointer);
     return press && End(*press, screenPx, false);
 }
 
 void UiSystem::CancelPress() {
+    if (pointerListener_) pointerListener_(PointerCall::Cancel, kMouse, {});
     for (Press& press : presses_)
         if (press.down) End(press, press.last, true);
 }

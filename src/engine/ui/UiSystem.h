@@ -30,9 +30,11 @@
 #include <SDL_events.h>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -47,6 +49,9 @@ class Component;
 class TextTextureCache;
 class UiGraphic;
 class UiPointerHandler;
+
+// A call into the UI's pointer entry points, as a recorder hears it.
+enum class PointerCall { Down, Drag, Up, Cancel };
 
 class UiSystem : public SceneSystem {
 public:
@@ -85,6 +90,10 @@ public:
     void CancelPress();
     // Some pointer is down.
     bool pointerHeld() const;
+    // Hears every press, drag and release of a pointer as it arrives, whoever makes it (the
+    // window's events, the bot), and every CancelPress (with kMouse); empty: nobody listens.
+    using PointerListener = std::function<void(PointerCall, long long pointer, Vec2 screenPx)>;
+    void SetPointerListener(PointerListener listener) { pointerListener_ = std::move(listener); }
 
     // Mouse buttons (left), mouse motion and fingers; true when the event was a pointer event
     // that landed on a UI graphic (or continued a press that did).
@@ -127,6 +136,7 @@ private:
     std::unique_ptr<TextTextureCache> texts_;
 
     std::array<Press, kMaxPresses> presses_{};
+    PointerListener pointerListener_;
 };
 
 }  // namespace engine

@@ -1,0 +1,84 @@
+#include "app/Invariants.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "engine/ads/AdSdk.h"
+#include "meta/PowerUpManager.h"
+#include "results/ResultManager.h"
+
+namespace {
+
+std::optional<std::string> CheckPage(const std::vector<PowerUpData>& page, const std::vector<int>& levels,
+                                     const char* character) {
+    for (std::size_t i = 0; i < page.size() && i < levels.size(); ++i)
+        if (levels[i] < 0 || levels[i] > page[i].maxLevel)
+            return std::string(character) + " talent " + std::to_string(i) + " is at level " +
+                   std::to_string(levels[i]) + ", its maximum is " + std::to_string(page[i].maxLevel);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Invariants::Check() {
+    if (GameManager::Inst) {
+        const float purse = GameManager::Inst->coin;
+        if (!std::isfinite(purse) || purse < 0) return "the purse holds " + std::to_string(purse) + " coins";
+    }
+    if (PowerUpManager::Inst) {
+        const PowerUpManager& shop = *PowerUpManager::Inst;
+        if (auto broken = CheckPage(shop.powerUpDataList, shop.powerUpLevelList, "battle priest"))
+            return broken;
+        if (auto broken = CheckPage(shop.powerUpDataList2, shop.powerUpLevelList2, "shaman")) return broken;
+    }
+    return CheckResultScreen();
+}
+
+// Over one result screen the purse gains the run's coins, then at most one bonus that makes them
+// `multiplier` times as many (more with the Rich talent). When the advert button was pressed and no rewarded
+// advert came on screen (none loaded, a failed load), the bonus must have been paid by the time the title
+// opens.
+std::optional<std::string> Invariants::CheckResultScreen() {
+    if (!ResultManager::Inst || !GameManager::Inst) return std::nullopt;
+    const ResultManager& result = *ResultManager::Inst;
+    const bool open = result.result && result.result->activeInHierarchy();
+    if (open && !onResult_) {
+        // The screen credits the run's coins as it opens, within the frame that opened it.
+        onResult_ = true;
+        purseAtResult_ = purseBefore_;
+        advertShown_ = false;
+        runsBefore_ = result.finishedRuns.size();
+    }
+    if (!onResult_) {
+        purseBefore_ = GameManager::Inst->coin;
+        return std::nullopt;
+    }
+    if (result.getCoinCount > 0) coins_ = result.getCoinCount;  // zeroed as the screen closes
+    if (result.adLotteryResult > 0) multiplier_ = result.adLotteryResult;
+    const engine::AdSdk& ads = engine::AdSdk::Instance();
+    if (ads.IsShowing() && ads.IsRewarded()) advertShown_ = true;
+
+    // The Rich talent raises every credit by a tenth a level (each credit rounded down).
+    const float rich = GameManager::Inst->rich != 0 ? GameManager::Inst->rich * 0.1f + 1 : 1;
+    const float gained = GameManager::Inst->coin - purseAtResult_;
+    const float due = static_cast<float>(coins_) * static_cast<float>(std::max(multiplier_, 1));
+    const float most = due * rich;
+    if (gained > most)
+        return "the result screen paid " + std::to_string(gained) + " coins for a run of " +
+               std::to_string(coins_) + " with a multiplier of " + std::to_string(multiplier_) +
+               ": the bonus was paid twice";
+    if (open || result.finishedRuns.size() == runsBefore_) return std::nullopt;
+
+    onResult_ = false;
+    const RunRecord& run = result.finishedRuns.back();
+    const bool bonusDue = run.advertTaken && !advertShown_ && multiplier_ > 1 && coins_ > 0;
+    if (bonusDue && gained < due)
+        return "the advert bonus was lost: the advert button was pressed, no advert came, and the result "
+               "screen paid " +
+               std::to_string(gained) + " of " + std::to_string(due) + " coins";
+    coins_ = 0;
+    multiplier_ = 1;
+    purseBefore_ = GameManager::Inst->coin;
+    return std::nullopt;
+}

@@ -1,0 +1,129 @@
+#include "app/Recorder.h"
+
+#include <csignal>
+#include <utility>
+
+#include "engine/app/EventPump.h"
+#include "engine/scene/Log.h"
+#include "engine/ui/UiSystem.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+#define GAME_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define GAME_SANITIZED 1
+#endif
+#endif
+#ifdef GAME_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+// The one recorder writing now, for the crash handlers.
+Recorder* live = nullptr;
+
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+
+void OnFatalSignal(int signal) {
+    std::signal(signal, SIG_DFL);
+    if (live) live->Abandon();
+    std::raise(signal);
+}
+}  // namespace
+
+std::unique_ptr<Recorder> Recorder::Open(const std::string& path, const RecordingStart& start,
+                                         engine::UiSystem& ui) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        engine::Log::Warning("could not write the recording " + path);
+        return nullptr;
+    }
+    const std::string head = FormatStart(start);
+    std::fwrite(head.data(), 1, head.size(), file);
+    return std::unique_ptr<Recorder>(new Recorder(file, path, ui));
+}
+
+Recorder::Recorder(std::FILE* file, std::string path, engine::UiSystem& ui)
+    : file_(file), path_(std::move(path)), ui_(ui) {
+    engine::EventPump::SetListener([this](const SDL_Event& event) {
+        if (!IsRecordedEvent(event)) return;
+        RecordedInput input;
+        input.event = event;
+        Add(input);
+    });
+    ui_.SetPointerListener([this](engine::PointerCall call, long long pointer, engine::Vec2 at) {
+        RecordedInput input;
+        input.pointer = true;
+        input.call = call;
+        input.pointerId = pointer;
+        input.at = at;
+        Add(input);
+    });
+    live = this;
+#ifdef GAME_SANITIZED
+    __sanitizer_set_death_callback(&Recorder::OnCrash);
+#endif
+    for (int signal : kFatalSignals)
+        std::signal(signal, OnFatalSignal);
+}
+
+Recorder::~Recorder() {
+    Detach();
+    Abandon();
+}
+
+void Recorder::Detach() {
+    if (!attached_) return;
+    attached_ = false;
+    engine::EventPump::SetListener(nullptr);
+    ui_.SetPointerListener(nullptr);
+    if (live == this) live = nullptr;
+    for (int signal : kFatalSignals)
+        std::signal(signal, SIG_DFL);
+}
+
+void Recorder::Abandon() {
+    if (!file_) return;
+    if (live == this) live = nullptr;  // first: a crash inside this must not come back here
+    if (inFrame_) WritePending();
+    std::fputs(kCrashedLine, file_);
+    std::fclose(std::exchange(file_, nullptr));
+}
+
+void Recorder::OnCrash() {
+    if (live) live->Abandon();
+}
+
+void Recorder::Add(RecordedInput input) {
+    input.slot = slot_;
+    frame_.inputs.push_back(input);
+}
+
+void Recorder::EnterFrame(float dt) {
+    frame_.dt = dt;
+    slot_ = InputSlot::Frame;
+    inFrame_ = true;
+}
+
+void Recorder::WritePending() {
+    const std::string text = FormatFrame(frame_);
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+    std::fflush(file_);
+    frame_.inputs.clear();
+    ++frames_;
+    inFrame_ = false;
+}
+
+void Recorder::EndFrame() {
+    WritePending();
+    slot_ = InputSlot::Arrival;
+}
+
+bool Recorder::Finish(const std::string& stateHash) {
+    Detach();
+    const std::string end = FormatEnd(frames_, stateHash);
+    std::fputs(end.c_str(), file_);
+    bool written = std::fclose(std::exchange(file_, nullptr)) == 0 && !failed_;
+    if (!written) engine::Log::Warning("could not write the whole recording " + path_);
+    return written;
+}

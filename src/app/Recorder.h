@@ -1,0 +1,56 @@
+#pragma once
+// Writes a session's recording while it is played (the format is in Recording.h): it listens at
+// the event pump and at the UI's pointer entry points, and writes each frame once it is over, so
+// that a session that dies leaves every frame up to its death. A crash (a sanitizer's report, a
+// fatal signal) ends the file with "crashed" after the frame it died in.
+//
+//   auto recorder = Recorder::Open("session.rec", start, ui);   // null, with a warning, if it cannot
+//   ... each frame: window events, then recorder->EnterFrame(dt), the frame, recorder->EndFrame()
+//   recorder->Finish(stateHash);
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/Recording.h"
+
+namespace engine {
+class UiSystem;
+}
+
+class Recorder {
+public:
+    static std::unique_ptr<Recorder> Open(const std::string& path, const RecordingStart& start,
+                                          engine::UiSystem& ui);
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // The window's events are in; what follows is made during the frame, which steps dt.
+    void EnterFrame(float dt);
+    void EndFrame();
+    // The session is over in this state; false when the file could not be written whole.
+    bool Finish(const std::string& stateHash);
+    // The session dies: the frame it died in and "crashed" end the file. Also when the recorder
+    // goes without Finish.
+    void Abandon();
+
+    const std::string& path() const { return path_; }
+
+private:
+    Recorder(std::FILE* file, std::string path, engine::UiSystem& ui);
+    void Add(RecordedInput input);
+    void WritePending();
+    void Detach();
+    static void OnCrash();
+
+    std::FILE* file_;
+    std::string path_;
+    engine::UiSystem& ui_;
+    RecordedFrame frame_;
+    InputSlot slot_ = InputSlot::Arrival;
+    std::size_t frames_ = 0;
+    bool inFrame_ = false;
+    bool failed_ = false;
+    bool attached_ = true;  // listening at the pump and the UI
+};

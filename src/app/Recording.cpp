@@ -1,0 +1,311 @@
+#include "app/Recording.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+const char* const kMagic = "gemfield-vigil-recording";
+
+struct EventName {
+    Uint32 type;
+    const char* name;
+};
+
+// Every window event a recording keeps, by the name it is written under.
+constexpr std::array kEventNames{
+    EventName{SDL_KEYDOWN, "key-down"},
+    EventName{SDL_KEYUP, "key-up"},
+    EventName{SDL_CONTROLLERAXISMOTION, "pad-axis"},
+    EventName{SDL_CONTROLLERBUTTONDOWN, "pad-down"},
+    EventName{SDL_CONTROLLERBUTTONUP, "pad-up"},
+    EventName{SDL_CONTROLLERDEVICEREMOVED, "pad-removed"},
+    EventName{SDL_WINDOWEVENT, "window"},
+    EventName{SDL_APP_WILLENTERBACKGROUND, "will-background"},
+    EventName{SDL_APP_DIDENTERBACKGROUND, "did-background"},
+    EventName{SDL_APP_WILLENTERFOREGROUND, "will-foreground"},
+    EventName{SDL_APP_DIDENTERFOREGROUND, "did-foreground"},
+    EventName{SDL_APP_TERMINATING, "terminating"},
+    EventName{SDL_QUIT, "quit"},
+    // A press while the splash card shows, which skips it.
+    EventName{SDL_MOUSEBUTTONDOWN, "mouse-down"},
+    EventName{SDL_FINGERDOWN, "finger-down"},
+};
+
+constexpr std::array kCallNames{"down", "drag", "up", "cancel"};
+
+const char* NameOf(Uint32 type) {
+    for (const EventName& e : kEventNames)
+        if (e.type == type) return e.name;
+    return nullptr;
+}
+
+std::string Bits(float value) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", std::bit_cast<std::uint32_t>(value));
+    return text;
+}
+
+// The event's own numbers, three of them.
+std::array<long long, 3> Fields(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return {e.key.keysym.scancode, e.key.keysym.sym, e.key.repeat};
+        case SDL_CONTROLLERAXISMOTION:
+            return {e.caxis.which, e.caxis.axis, e.caxis.value};
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            return {e.cbutton.which, e.cbutton.button, e.cbutton.state};
+        case SDL_CONTROLLERDEVICEREMOVED:
+            return {e.cdevice.which, 0, 0};
+        case SDL_WINDOWEVENT:
+            return {e.window.event, 0, 0};
+        default:
+            return {0, 0, 0};
+    }
+}
+
+SDL_Event MakeEvent(Uint32 type, const std::array<long long, 3>& f) {
+    SDL_Event e{};
+    e.type = type;
+    switch (type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            e.key.keysym.scancode = static_cast<SDL_Scancode>(f[0]);
+            e.key.keysym.sym = static_cast<SDL_Keycode>(f[1]);
+            e.key.repeat = static_cast<Uint8>(f[2] != 0);
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            e.caxis.which = static_cast<SDL_JoystickID>(f[0]);
+            e.caxis.axis = static_cast<Uint8>(f[1]);
+            e.caxis.value = static_cast<Sint16>(f[2]);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            e.cbutton.which = static_cast<SDL_JoystickID>(f[0]);
+            e.cbutton.button = static_cast<Uint8>(f[1]);
+            e.cbutton.state = static_cast<Uint8>(f[2]);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            e.cdevice.which = static_cast<Sint32>(f[0]);
+            break;
+        case SDL_WINDOWEVENT:
+            e.window.event = static_cast<Uint8>(f[0]);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = SDL_PRESSED;
+            break;
+        default:
+            break;
+    }
+    return e;
+}
+
+// Each field must fit the event's own field, so that a replay sees what was recorded.
+bool FieldsFit(Uint32 type, const std::array<long long, 3>& f) {
+    auto within = [](long long v, long long lo, long long hi) { return v >= lo && v <= hi; };
+    switch (type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return within(f[0], 0, SDL_NUM_SCANCODES - 1) && within(f[1], INT32_MIN, INT32_MAX) &&
+                   within(f[2], 0, 1);
+        case SDL_CONTROLLERAXISMOTION:
+            return within(f[0], INT32_MIN, INT32_MAX) && within(f[1], 0, 255) && within(f[2], -32768, 32767);
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            return within(f[0], INT32_MIN, INT32_MAX) && within(f[1], 0, 255) && within(f[2], 0, 1);
+        case SDL_CONTROLLERDEVICEREMOVED:
+            return within(f[0], INT32_MIN, INT32_MAX) && f[1] == 0 && f[2] == 0;
+        case SDL_WINDOWEVENT:
+            return within(f[0], 0, 255) && f[1] == 0 && f[2] == 0;
+        default:
+            return f[0] == 0 && f[1] == 0 && f[2] == 0;
+    }
+}
+
+// Reads the hex of a float's bits; only finite values are taken.
+bool ReadFloat(std::istream& in, float& value) {
+    std::string word;
+    if (!(in >> word) || word.size() != 8) return false;
+    std::uint32_t bits = 0;
+    for (char c : word) {
+        int digit = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+        if (digit < 0) return false;
+        bits = bits << 4 | static_cast<std::uint32_t>(digit);
+    }
+    value = std::bit_cast<float>(bits);
+    return std::isfinite(value);
+}
+
+bool ReadBool(std::istream& in, bool& value) {
+    int n = -1;
+    if (!(in >> n) || (n != 0 && n != 1)) return false;
+    value = n == 1;
+    return true;
+}
+
+bool ReadSlot(std::istream& in, InputSlot& slot) {
+    std::string word;
+    if (!(in >> word)) return false;
+    if (word == "a")
+        slot = InputSlot::Arrival;
+    else if (word == "b")
+        slot = InputSlot::Frame;
+    else
+        return false;
+    return true;
+}
+
+bool ReadPointer(std::istream& in, RecordedInput& input) {
+    std::string call;
+    if (!ReadSlot(in, input.slot) || !(in >> call >> input.pointerId)) return false;
+    input.pointer = true;
+    for (std::size_t i = 0; i < kCallNames.size(); ++i)
+        if (call == kCallNames[i]) {
+            input.call = static_cast<engine::PointerCall>(i);
+            return ReadFloat(in, input.at.x) && ReadFloat(in, input.at.y);
+        }
+    return false;
+}
+
+bool ReadEvent(std::istream& in, RecordedInput& input) {
+    std::string name;
+    std::array<long long, 3> f{};
+    if (!ReadSlot(in, input.slot) || !(in >> name >> f[0] >> f[1] >> f[2])) return false;
+    for (const EventName& e : kEventNames)
+        if (name == e.name) {
+            if (!FieldsFit(e.type, f)) return false;
+            input.event = MakeEvent(e.type, f);
+            return true;
+        }
+    return false;
+}
+
+// Reads "save N" and its N bytes.
+bool ReadSave(std::istream& in, std::optional<std::string>& save) {
+    std::string word;
+    if (!(in >> word)) return false;
+    if (word == "-") return true;
+    std::size_t size = 0;
+    std::istringstream number(word);
+    if (!(number >> size) || !number.eof() || size > (1u << 24)) return false;
+    if (in.get() != '\n') return false;
+    std::string bytes(size, '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return false;
+    save = std::move(bytes);
+    return true;
+}
+
+// Every word of the line read, and nothing after it.
+bool LineEnds(std::istream& line) {
+    std::string rest;
+    return !(line >> rest);
+}
+
+}  // namespace
+
+bool IsRecordedEvent(const SDL_Event& event) {
+    return NameOf(event.type) != nullptr;
+}
+
+std::string FormatStart(const RecordingStart& start) {
+    std::ostringstream out;
+    out << kMagic << ' ' << kRecordingVersion << '\n';
+    out << "seed " << start.seed << '\n';
+    out << "ads " << (start.adsMode.empty() ? "-" : start.adsMode) << '\n';
+    out << "switches " << start.noDamage << ' ' << start.debugMode << '\n';
+    const engine::RectF& v = start.viewport;
+    out << "viewport " << Bits(v.x) << ' ' << Bits(v.y) << ' ' << Bits(v.w) << ' ' << Bits(v.h) << '\n';
+    if (start.save)
+        out << "save " << start.save->size() << '\n' << *start.save << '\n';
+    else
+        out << "save -\n";
+    return out.str();
+}
+
+std::string FormatFrame(const RecordedFrame& frame) {
+    std::string out = "f " + Bits(frame.dt) + '\n';
+    for (const RecordedInput& input : frame.inputs) {
+        out += input.pointer ? "p " : "e ";
+        out += static_cast<char>(input.slot);
+        if (input.pointer) {
+            out += ' ';
+            out += kCallNames[static_cast<std::size_t>(input.call)];
+            out += ' ' + std::to_string(input.pointerId);
+            out += ' ' + Bits(input.at.x) + ' ' + Bits(input.at.y) + '\n';
+            continue;
+        }
+        const std::array<long long, 3> f = Fields(input.event);
+        out += ' ' + std::string(NameOf(input.event.type));
+        for (long long v : f)
+            out += ' ' + std::to_string(v);
+        out += '\n';
+    }
+    return out;
+}
+
+std::string FormatEnd(std::size_t frames, const std::string& hash) {
+    return "end " + std::to_string(frames) + ' ' + hash + '\n';
+}
+
+std::variant<Recording, std::string> ParseRecording(std::istream& in) {
+    Recording rec;
+    RecordingStart& start = rec.start;
+    std::string magic, key;
+    int version = 0;
+    if (!(in >> magic) || magic != kMagic) return std::string("not a recording of this game");
+    if (!(in >> version) || version != kRecordingVersion)
+        return "a recording of version " + std::to_string(version) + ", this game reads version " +
+               std::to_string(kRecordingVersion);
+    bool seed = (in >> key) && key == "seed" && (in >> start.seed);
+    bool ads = seed && (in >> key) && key == "ads" && (in >> start.adsMode);
+    if (ads && start.adsMode == "-") start.adsMode.clear();
+    bool switches = ads && (in >> key) && key == "switches" && ReadBool(in, start.noDamage) &&
+                    ReadBool(in, start.debugMode);
+    engine::RectF& v = start.viewport;
+    bool viewport = switches && (in >> key) && key == "viewport" && ReadFloat(in, v.x) &&
+                    ReadFloat(in, v.y) && ReadFloat(in, v.w) && ReadFloat(in, v.h) && v.w > 0 && v.h > 0;
+    if (!viewport || !(in >> key) || key != "save" || !ReadSave(in, start.save))
+        return std::string("the recording's start is damaged");
+
+    std::string text;
+    std::getline(in, text);  // the rest of the save's line
+    for (std::size_t number = 1; std::getline(in, text); ++number) {
+        std::istringstream line(text);
+        std::string kind;
+        line >> kind;
+        bool good = false;
+        if (kind == "f") {
+            rec.frames.emplace_back();
+            good = ReadFloat(line, rec.frames.back().dt) && rec.frames.back().dt >= 0;
+        } else if ((kind == "p" || kind == "e") && !rec.frames.empty()) {
+            RecordedInput input;
+            good = kind == "p" ? ReadPointer(line, input) : ReadEvent(line, input);
+            rec.frames.back().inputs.push_back(input);
+        } else if (kind == "end") {
+            std::size_t frames = 0;
+            good = (line >> frames >> rec.endHash) && frames == rec.frames.size() && !rec.endHash.empty();
+            if (!good)
+                return "the recording's end does not match its " + std::to_string(rec.frames.size()) +
+                       " frames";
+        } else if (kind == "crashed") {
+            rec.crashed = good = true;
+        }
+        if (!good || !LineEnds(line))
+            return "line " + std::to_string(number) + " after the start of the recording is damaged";
+        if (kind == "end" || kind == "crashed") {
+            std::string rest(std::istreambuf_iterator<char>(in), {});
+            if (rest.find_first_not_of(" \t\r\n") != std::string::npos)
+                return std::string("the recording goes on after its end");
+            return rec;
+        }
+    }
+    return "the recording is cut short after " + std::to_string(rec.frames.size()) + " frames";
+}

@@ -1,0 +1,40 @@
+#include "app/SessionHooks.h"
+
+#include <limits>
+
+#include "engine/app/SplashScreen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiSystem.h"
+
+std::optional<unsigned long long> SessionHooks::frameLimit() const {
+    if (replayer) return replayer->recording().frames.size();
+    if (monkey) return std::numeric_limits<unsigned long long>::max();  // until it has pressed enough
+    return std::nullopt;
+}
+
+float SessionHooks::Step(float dt) const {
+    return replayer && !replayer->finished() ? replayer->step() : dt;
+}
+
+void SessionHooks::Arrive(engine::Scene& scene) {
+    if (replayer && !replayer->finished()) replayer->Arrive(scene.System<engine::UiSystem>());
+}
+
+void SessionHooks::Act(engine::Scene& scene, float dt) {
+    if (recorder) recorder->EnterFrame(dt);
+    if (replayer && !replayer->finished()) replayer->Act(scene.System<engine::UiSystem>());
+    if (monkey && engine::SplashScreen::IsFinished()) monkey->Act(scene, dt);
+}
+
+bool SessionHooks::EndFrame() {
+    if (recorder) recorder->EndFrame();
+    if (replayer) replayer->Next();
+    if (invariants) {
+        if (std::optional<std::string> broken = invariants->Check()) {
+            failure_ = *broken;
+            return false;
+        }
+    }
+    if (monkey && monkey->done()) return false;
+    return !replayer || !replayer->finished();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What a session adds to the game's frame beside the window and the bot: the recording of its
+// inputs, the replay of a recording, the monkey, and the invariants checked after every frame.
+// The loops call it at three places of each frame:
+//
+//   session.Arrive(scene);             // before the window's events (a replay's arrive here)
+//   dt = session.Step(dt);             // a replay steps as the recording did
+//   session.Act(scene, dt);            // where the bot plays, before it
+//   if (!session.EndFrame()) stop;
+//
+// It stops the session when the replay is over, when the monkey has pressed enough, or when an
+// invariant broke (failure() says which).
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Invariants.h"
+#include "app/Monkey.h"
+#include "app/Recorder.h"
+#include "app/Replayer.h"
+
+namespace engine {
+class Scene;
+}
+
+class SessionHooks {
+public:
+    std::unique_ptr<Recorder> recorder;
+    std::optional<Replayer> replayer;
+    std::optional<Monkey> monkey;
+    std::optional<Invariants> invariants;
+
+    // A replay runs for its recorded frames, the monkey until it has pressed enough; nothing:
+    // as long as the loop was asked.
+    std::optional<unsigned long long> frameLimit() const;
+    float Step(float dt) const;
+    void Arrive(engine::Scene& scene);
+    void Act(engine::Scene& scene, float dt);
+    bool EndFrame();
+
+    // Why the session stopped early; empty when it did not.
+    const std::string& failure() const { return failure_; }
+
+private:
+    std::string failure_;
+};

@@ -1,0 +1,77 @@
+// The invariants the monkey and replays check after every frame: they hold through a result
+// screen whose bonus is paid once, and they catch a bonus paid twice, a bonus lost although no
+// advert came, and a purse below zero.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/Invariants.h"
+#include "results/ResultTestScene.h"
+
+namespace {
+
+using resulttest::ResultTestScene;
+
+// Runs frames, checking after each one; the first broken invariant, or nothing.
+std::optional<std::string> RunChecked(ResultTestScene& t, Invariants& invariants, float seconds) {
+    for (float s = 0; s < seconds; s += coretest::kFrame) {
+        t.Run(coretest::kFrame);
+        if (auto broken = invariants.Check()) return broken;
+    }
+    return std::nullopt;
+}
+
+// The first result ever: 10 coins, a multiplier of 10, the advert button shown.
+struct BonusOffered : ResultTestScene {
+    Invariants invariants;
+
+    BonusOffered() {
+        Start();
+        EXPECT_EQ(invariants.Check(), std::nullopt);
+        FinishRun(0);
+        EXPECT_EQ(RunChecked(*this, invariants, 4), std::nullopt);
+        EXPECT_TRUE(Shown(result->adButton));
+        ads->isPCMode = true;  // the advert button pays at once
+    }
+};
+
+TEST(Invariants, HoldThroughAResultScreenThatPaysItsBonusOnce) {
+    BonusOffered t;
+    t.result->OnlickADButton();
+    EXPECT_EQ(RunChecked(t, t.invariants, 2), std::nullopt);
+    t.result->DoneButtonModel();
+    EXPECT_EQ(RunChecked(t, t.invariants, 1), std::nullopt);
+    EXPECT_FLOAT_EQ(t.game->coin, 100);
+}
+
+TEST(Invariants, CatchABonusPaidTwice) {
+    BonusOffered t;
+    t.result->OnlickADButton();
+    t.result->EndReward(true);  // a second reward for the same result screen
+    std::optional<std::string> broken = RunChecked(t, t.invariants, 1);
+    ASSERT_TRUE(broken);
+    EXPECT_NE(broken->find("paid twice"), std::string::npos) << *broken;
+}
+
+TEST(Invariants, CatchABonusLostWhenNoAdvertCame) {
+    BonusOffered t;
+    t.result->OnlickADButton();
+    t.game->coin -= 90;  // as if the bonus had never been paid
+    t.result->DoneButtonModel();
+    std::optional<std::string> broken = RunChecked(t, t.invariants, 1);
+    ASSERT_TRUE(broken);
+    EXPECT_NE(broken->find("bonus was lost"), std::string::npos) << *broken;
+}
+
+TEST(Invariants, CatchAPurseBelowZero) {
+    ResultTestScene t;
+    t.Start();
+    Invariants invariants;
+    t.game->coin = -1;
+    std::optional<std::string> broken = invariants.Check();
+    ASSERT_TRUE(broken);
+    EXPECT_NE(broken->find("purse"), std::string::npos) << *broken;
+}
+
+}  // namespace
