@@ -1,9 +1,9 @@
 #include "app/Recording.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <sstream>
 
@@ -44,9 +44,12 @@ const char* NameOf(Uint32 type) {
     return nullptr;
 }
 
+// A float's exact bits (copied, not cast: the browser build's library has no std::bit_cast).
 std::string Bits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     char text[9];
-    std::snprintf(text, sizeof text, "%08x", std::bit_cast<std::uint32_t>(value));
+    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(bits));
     return text;
 }
 
@@ -140,7 +143,7 @@ bool ReadFloat(std::istream& in, float& value) {
         if (digit < 0) return false;
         bits = bits << 4 | static_cast<std::uint32_t>(digit);
     }
-    value = std::bit_cast<float>(bits);
+    std::memcpy(&value, &bits, sizeof value);
     return std::isfinite(value);
 }
 
