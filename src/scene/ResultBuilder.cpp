@@ -87,6 +87,7 @@ void BuildCoins(engine::Scene& scene, const json& data, const engine::SpriteLibr
         false;
     engine::UiText& runText = Label(scene, "upRightCoinText", group, Section(run, "text"), "000000");
     runText.alignment = engine::TextAlign::MiddleRight;
+    runText.bold = true;  // it lies exactly over the battle HUD's coin counter, and reads the same
     result.upRightCoinText = &runText;
     result.resultCoin = &group;
     group.SetActive(false);
