@@ -124,6 +124,10 @@ bool WindowFrames::Step() {
     return !lastFrame;
 }
 
+void WindowFrames::RestUntil(double shortestFrame) const {
+    state_->clock.RestUntil(shortestFrame);
+}
+
 RunFigures WindowFrames::Figures() const {
     RunFigures figures = state_->figures;
     figures.seconds = state_->scene.clock().unscaledTime;
@@ -134,11 +138,8 @@ RunFigures WindowFrames::Figures() const {
 RunFigures RunWindowed(engine::Scene& scene, Presentation& view, AutoplayBot* bot,
                        const LoopSettings& settings) {
     WindowFrames frames(scene, view, bot, settings);
-    engine::FrameClock pace;
-    while (frames.Step()) {
-        pace.RestUntil(kShortestFrame);
-        pace.Tick();
-    }
+    while (frames.Step())
+        frames.RestUntil(kShortestFrame);
     return frames.Figures();
 }
 

@@ -30,6 +30,9 @@ public:
     ~WindowFrames();
     // Runs one frame; false once the run is over (quit asked, or its seconds are up).
     bool Step();
+    // Waits until the frame that began at the last Step has lasted `shortestFrame` seconds (a
+    // desktop loop's cap; the browser paces frames itself).
+    void RestUntil(double shortestFrame) const;
     RunFigures Figures() const;
 
 private:
