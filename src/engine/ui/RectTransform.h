@@ -67,6 +67,8 @@ public:
 
     // Writes the object's local position from the anchors (parents first).
     void Layout() const;
+    // The same for this object alone, its parent already laid out (a walk down the hierarchy).
+    void LayoutInPlacedParent() const { LayoutSelf(); }
 
 private:
     void LayoutSelf() const;

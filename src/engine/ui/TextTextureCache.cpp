@@ -1,6 +1,28 @@
 #include "engine/ui/TextTextureCache.h"
 
+#include <tuple>
+
 namespace engine {
+
+namespace {
+
+auto Fields(std::string_view text, const TextKey& k) {
+    return std::make_tuple(text, k.face, k.pixelSize, k.outlinePx, k.wrapWidth, k.align);
+}
+
+}  // namespace
+
+bool TextTextureCache::KeyOrder::operator()(const StoredKey& a, const StoredKey& b) const {
+    return Fields(a.text, a.look) < Fields(b.text, b.look);
+}
+
+bool TextTextureCache::KeyOrder::operator()(const StoredKey& a, const TextKey& b) const {
+    return Fields(a.text, a.look) < Fields(b.text, b);
+}
+
+bool TextTextureCache::KeyOrder::operator()(const TextKey& a, const StoredKey& b) const {
+    return Fields(a.text, a) < Fields(b.text, b.look);
+}
 
 TextTextureCache::~TextTextureCache() = default;  // the renderer frees its textures itself
 
@@ -13,11 +35,13 @@ const TextTexture* TextTextureCache::Get(Renderer& renderer, const TextKey& key)
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         // Text that renders to nothing (only spaces) is remembered too, as an invalid texture.
+        StoredKey stored{std::string(key.text), key};
+        stored.look.text = {};
         RgbaImage image =
-            UiFonts::Render(key.face, key.pixelSize, key.outlinePx, key.text, key.wrapWidth, key.align);
+            UiFonts::Render(key.face, key.pixelSize, key.outlinePx, stored.text, key.wrapWidth, key.align);
         Entry entry;
         if (!image.Empty()) entry.texture = {renderer.CreateTexture(image), image.Width(), image.Height()};
-        it = entries_.emplace(key, entry).first;
+        it = entries_.emplace(std::move(stored), entry).first;
     }
     it->second.lastUsed = frame_;
     return it->second.texture.texture.valid() ? &it->second.texture : nullptr;

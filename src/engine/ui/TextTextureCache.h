@@ -7,25 +7,22 @@
 
 #include <map>
 #include <string>
-#include <tuple>
+#include <string_view>
 
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiFonts.h"
 
 namespace engine {
 
+// What a label asks for. The text is only borrowed for the look-up, so asking for a texture that
+// is already made copies nothing.
 struct TextKey {
-    std::string text;
+    std::string_view text;
     FontFace face = FontFace::Sans;
     int pixelSize = 0;
     int outlinePx = 0;  // 0: the glyphs; otherwise their rim
     int wrapWidth = 0;
     TextLineAlign align = TextLineAlign::Left;
-
-    friend bool operator<(const TextKey& a, const TextKey& b) {
-        return std::tie(a.text, a.face, a.pixelSize, a.outlinePx, a.wrapWidth, a.align) <
-               std::tie(b.text, b.face, b.pixelSize, b.outlinePx, b.wrapWidth, b.align);
-    }
 };
 
 struct TextTexture {
@@ -54,8 +51,20 @@ private:
         TextTexture texture;
         long long lastUsed = 0;
     };
+    // A made texture's key, holding its own copy of the text.
+    struct StoredKey {
+        std::string text;
+        TextKey look;  // its own text left empty: `text` stands for it
+    };
+    // Orders stored keys and borrowed ones alike, so a borrowed key finds its entry.
+    struct KeyOrder {
+        using is_transparent = void;
+        bool operator()(const StoredKey& a, const StoredKey& b) const;
+        bool operator()(const StoredKey& a, const TextKey& b) const;
+        bool operator()(const TextKey& a, const StoredKey& b) const;
+    };
     Renderer* renderer_ = nullptr;
-    std::map<TextKey, Entry> entries_;
+    std::map<StoredKey, Entry, KeyOrder> entries_;
     long long frame_ = 0;
 };
 

@@ -33,9 +33,10 @@ void CollectGraphics(const SceneObject& object, std::vector<UiGraphic*>& out) {
         CollectGraphics(*child, out);
 }
 
+// Top down, so every object is placed after the object it is anchored in.
 void LayoutTree(const SceneObject& object) {
     if (!object.activeInHierarchy()) return;
-    if (const auto* rt = object.GetComponent<RectTransform>()) rt->Layout();
+    if (const auto* rt = object.GetComponent<RectTransform>()) rt->LayoutInPlacedParent();
     for (const SceneObject* child : object.children())
         LayoutTree(*child);
 }
@@ -56,16 +57,19 @@ RectF UiSystem::viewport() const {
     return renderer_ ? renderer_->viewport() : viewport_;
 }
 
-std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
-    std::vector<Canvas*> roots;
+const std::vector<Canvas*>& UiSystem::CanvasesInDrawOrder() const {
+    // Each canvas goes after those of its sort order made before it; kept lists, so a frame
+    // allocates nothing.
+    drawOrder_.clear();
     for (Canvas* c : canvases_) {
         if (!c->isActiveAndEnabled()) continue;
         const SceneObject* parent = c->sceneObject().parent();
-        if (!parent || !parent->GetComponentInParent<Canvas>()) roots.push_back(c);
+        if (parent && parent->GetComponentInParent<Canvas>()) continue;
+        auto at = std::upper_bound(drawOrder_.begin(), drawOrder_.end(), c->sortOrder,
+                                   [](int order, const Canvas* other) { return order < other->sortOrder; });
+        drawOrder_.insert(at, c);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    return roots;
+    return drawOrder_;
 }
 
 void UiSystem::Layout() {
@@ -76,11 +80,11 @@ void UiSystem::Layout() {
 void UiSystem::Draw() {
     if (!renderer_) return;
     Layout();
-    for (Canvas* c : CanvasesInDrawOrder()) {
+    for (Canvas* c : drawOrder_) {
         UiPainter painter(*renderer_, *texts_, c->scaleFactor());
-        std::vector<UiGraphic*> graphics;
-        CollectGraphics(c->sceneObject(), graphics);
-        for (UiGraphic* g : graphics)
+        graphics_.clear();
+        CollectGraphics(c->sceneObject(), graphics_);
+        for (UiGraphic* g : graphics_)
             g->Draw(painter);
     }
     texts_->EndFrame();
@@ -88,11 +92,10 @@ void UiSystem::Draw() {
 
 UiGraphic* UiSystem::Raycast(Vec2 screenPx) {
     Layout();
-    std::vector<Canvas*> canvases = CanvasesInDrawOrder();
-    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        std::vector<UiGraphic*> graphics;
-        CollectGraphics((*c)->sceneObject(), graphics);
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+    for (auto c = drawOrder_.rbegin(); c != drawOrder_.rend(); ++c) {
+        graphics_.clear();
+        CollectGraphics((*c)->sceneObject(), graphics_);
+        for (auto g = graphics_.rbegin(); g != graphics_.rend(); ++g) {
             if (!(*g)->raycastTarget) continue;
             const auto* rt = (*g)->sceneObject().GetComponent<RectTransform>();
             if (rt->ContainsScreenPoint(screenPx)) return *g;

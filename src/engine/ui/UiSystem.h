@@ -65,8 +65,9 @@ public:
     void SetViewport(RectF viewport) { viewport_ = viewport; }
     RectF viewport() const;
 
-    // Live canvases on active objects, in draw order (sort order, then creation).
-    std::vector<Canvas*> CanvasesInDrawOrder() const;
+    // Live canvases on active objects, in draw order (sort order, then creation); the list is
+    // made again at the next call.
+    const std::vector<Canvas*>& CanvasesInDrawOrder() const;
     // Positions every UI object from its anchors.
     void Layout();
     // Draws every canvas in order; nothing without a renderer.
@@ -134,6 +135,9 @@ private:
     Renderer* renderer_ = nullptr;
     RectF viewport_{0, 0, 1080, 1920};
     std::unique_ptr<TextTextureCache> texts_;
+
+    mutable std::vector<Canvas*> drawOrder_;  // the last CanvasesInDrawOrder
+    std::vector<UiGraphic*> graphics_;        // one canvas's graphics while drawing or raycasting
 
     std::array<Press, kMaxPresses> presses_{};
     PointerListener pointerListener_;
