@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 
 namespace engine {
 
@@ -75,23 +74,27 @@ SoftwareCanvas::Span SoftwareCanvas::ClipY(int begin, int end) const {
     return {std::max(begin, clip_.y), std::min(end, clip_.y + clip_.h)};
 }
 
-void SoftwareCanvas::MapColumns(Span span, int sourceX, int sourceW, int destinationX, int destinationW,
-                                bool mirror) {
+void SoftwareCanvas::MapColumns(Span span, RectI source, int destinationX, int destinationW, bool mirror) {
     columns_.resize(static_cast<std::size_t>(span.end - span.begin));
-    for (int x = span.begin; x < span.end; ++x)
-        columns_[static_cast<std::size_t>(x - span.begin)] =
-            sourceX + Nearest(x - destinationX, sourceW, destinationW, mirror);
+    edges_.resize(static_cast<std::size_t>(source.w) + 1);
+    // Columns rise from left to right, or fall where mirrored. Upright, edges_[k] is the first x
+    // showing offset k or more; mirrored, the first x showing less than k.
+    int k = mirror ? source.w : 0;
+    for (int x = span.begin; x < span.end; ++x) {
+        const int offset = Nearest(x - destinationX, source.w, destinationW, mirror);
+        columns_[static_cast<std::size_t>(x - span.begin)] = source.x + offset;
+        for (; mirror ? k > offset : k <= offset; mirror ? --k : ++k)
+            edges_[static_cast<std::size_t>(k)] = x;
+    }
+    for (; mirror ? k >= 0 : k <= source.w; mirror ? --k : ++k)
+        edges_[static_cast<std::size_t>(k)] = span.end;
 }
 
-SoftwareCanvas::Span SoftwareCanvas::Showing(Span sourceColumns, Span destination, bool mirror) const {
-    // The columns_ rise from left to right, or fall where mirrored.
-    const auto first = columns_.begin(), last = columns_.end();
-    const auto at = [&](auto it) { return destination.begin + static_cast<int>(it - first); };
-    if (!mirror)
-        return {at(std::lower_bound(first, last, sourceColumns.begin)),
-                at(std::lower_bound(first, last, sourceColumns.end))};
-    return {at(std::lower_bound(first, last, sourceColumns.end - 1, std::greater<>())),
-            at(std::lower_bound(first, last, sourceColumns.begin - 1, std::greater<>()))};
+SoftwareCanvas::Span SoftwareCanvas::Showing(SoftwareTexture::Run run, RectI source, bool mirror) const {
+    const auto edge = [&](int column) {
+        return edges_[static_cast<std::size_t>(std::clamp(column - source.x, 0, source.w))];
+    };
+    return mirror ? Span{edge(run.end), edge(run.begin)} : Span{edge(run.begin), edge(run.end)};
 }
 
 bool SoftwareCanvas::DrawQuad(const SoftwareTexture& texture, RectI source, const Vec2 c[4], Rgba8 tint,
@@ -109,23 +112,31 @@ bool SoftwareCanvas::DrawQuad(const SoftwareTexture& texture, RectI source, cons
     const int height = static_cast<int>(std::abs(c[3].y - c[0].y));
     const Span rows = ClipY(top, top + height), columns = ClipX(left, left + width);
     if (rows.begin >= rows.end || columns.begin >= columns.end) return true;
-    MapColumns(columns, source.x, source.w, left, width, mirrorX);
+    MapColumns(columns, source, left, width, mirrorX);
     const int* column = columns_.data() - columns.begin;  // indexed by destination x
 
     const bool copies = blend == BlendMode::Alpha && tint.a == 255;  // opaque pixels stay opaque
     const bool plain = tint == kWhite;
     const int sourceRight = source.x + source.w;
     using Run = SoftwareTexture::Run;
+    int previousSourceY = -1;
     for (int y = rows.begin; y < rows.end; ++y) {
         const int sourceY = source.y + Nearest(y - top, source.h, height, mirrorY);
+        // A sprite drawn larger shows each source row on several rows: their copied pixels are
+        // the row above's.
+        const bool repeat = sourceY == previousSourceY;
+        previousSourceY = sourceY;
         const Rgba8* from = texture.Row(sourceY);
+        const Rgba8* above = repeat ? Row(y - 1) : nullptr;
         Rgba8* to = Row(y);
         const std::span<const Run> runs = texture.Runs(sourceY);
         auto run =
             std::partition_point(runs.begin(), runs.end(), [&](const Run& r) { return r.end <= source.x; });
         for (; run != runs.end() && run->begin < sourceRight; ++run) {
-            const auto [begin, end] = Showing({run->begin, run->end}, columns, mirrorX);
-            if (run->opaque && copies && plain) {
+            const auto [begin, end] = Showing(*run, source, mirrorX);
+            if (run->opaque && copies && repeat) {
+                std::copy(above + begin, above + end, to + begin);
+            } else if (run->opaque && copies && plain) {
                 for (int x = begin; x < end; ++x)
                     to[x] = from[column[x]];
             } else if (run->opaque && copies) {

@@ -46,14 +46,15 @@ private:
     Span ClipX(int begin, int end) const;
     Span ClipY(int begin, int end) const;
     // The texture column shown at each column of `span`, the visible part of a destination
-    // `destinationW` wide at destinationX.
-    void MapColumns(Span span, int sourceX, int sourceW, int destinationX, int destinationW, bool mirror);
-    // The destination columns of the last mapped `destination` that show the texture columns.
-    Span Showing(Span sourceColumns, Span destination, bool mirror) const;
+    // `destinationW` wide at destinationX showing the source's columns.
+    void MapColumns(Span span, RectI source, int destinationX, int destinationW, bool mirror);
+    // The columns of the last mapped span that show the run's pixels.
+    Span Showing(SoftwareTexture::Run run, RectI source, bool mirror) const;
 
     SDL_Surface* target_;
     RectI clip_;
     std::vector<int> columns_;  // the texture column drawn at each visible destination column
+    std::vector<int> edges_;    // where the source's columns begin among them (MapColumns)
 };
 
 }  // namespace engine
