@@ -238,6 +238,21 @@ TEST_F(RenderTest, SortingLayerThenOrderThenCreationDecidesTheOverlap) {
     }
 }
 
+// The offscreen renderer draws upright sprites itself and leaves turned ones to SDL: the draw order
+// holds across the two.
+TEST_F(RenderTest, TurnedAndUprightSpritesKeepTheirOrder) {
+    for (const bool turnedInFront : {false, true}) {
+        SpriteRenderer& turned = AddBlock(kRedFrame);
+        turned.sceneObject().SetLocalRotation(30);
+        SpriteRenderer& upright = AddBlock(kGreenFrame);
+        turned.sortingOrder = turnedInFront ? 1 : 0;
+        EXPECT_EQ(CentrePixel(Render()), turnedInFront ? kRed : kGreen) << turnedInFront;
+        Destroy(turned.sceneObject());
+        Destroy(upright.sceneObject());
+        scene.Frame(0);
+    }
+}
+
 TEST_F(RenderTest, ACloneDrawsInFrontOfItsTemplateAndOfOlderSprites) {
     SceneObject& prototype = scene.CreateTemplate("proto");
     prototype.AddComponent<SpriteRenderer>().sprite = *library->Find("block", kRedFrame);
