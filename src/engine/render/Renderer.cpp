@@ -22,12 +22,13 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_Color ToSdl(Color c) {
+Rgba8 ToBytes(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
-Rgba8 ToBytes(Color c) {
-    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+SDL_Color ToSdl(Color c) {
+    const Rgba8 bytes = ToBytes(c);
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
 // Corners land on whole pixels, so that every renderer covers the same ones.
@@ -133,17 +134,17 @@ void Renderer::UpdateTexture(TextureId texture, const RgbaImage& image) {
     if (!Find(texture) || image.Empty()) return;
     Slot& slot = slots_[static_cast<std::size_t>(texture.index)];
     if (batchSlot_ == texture.index) Flush();  // quads already queued show the old pixels
-    if (canvas_) slot.pixels = SoftwareTexture(image);
     if (slot.width == image.Width() && slot.height == image.Height()) {
         SDL_UpdateTexture(slot.texture, nullptr, image.Data(), image.Pitch());
-        return;
+    } else {
+        SDL_Texture* replacement = MakeTexture(image);
+        if (!replacement) return;
+        SDL_DestroyTexture(slot.texture);
+        slot.texture = replacement;
+        slot.width = image.Width();
+        slot.height = image.Height();
     }
-    SDL_Texture* replacement = MakeTexture(image);
-    if (!replacement) return;
-    SDL_DestroyTexture(slot.texture);
-    slot.texture = replacement;
-    slot.width = image.Width();
-    slot.height = image.Height();
+    if (canvas_) slot.pixels = SoftwareTexture(image);
 }
 
 void Renderer::DestroyTexture(TextureId texture) {
@@ -271,12 +272,8 @@ void Renderer::FillRect(RectF destination, Color color) {
     const Vec2 corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
     Vec2 snapped[4];
     Snap(corners, snapped);
-    if (SoftwareCanvas* canvas = Canvas()) {
-        const int x = static_cast<int>(snapped[0].x), y = static_cast<int>(snapped[0].y);
-        canvas->FillRect({x, y, static_cast<int>(snapped[2].x) - x, static_cast<int>(snapped[2].y) - y},
-                         ToBytes(color));
-        return;
-    }
+    SoftwareCanvas* canvas = Canvas();
+    if (canvas && canvas->FillRect(snapped, ToBytes(color))) return;
     const Vec2 uv[4] = {};
     PushQuad(snapped, uv, color);
 }

@@ -16,7 +16,7 @@
 //
 // Draws appear in submission order. Consecutive draws with the same texture and blend mode are
 // sent as one SDL_RenderGeometry batch. The offscreen renderer draws upright quads and rectangles
-// into its surface itself (SoftwareCanvas.h): the same pixels as SDL's software renderer, several
+// into its surface itself (SoftwareCanvas.h): the pixels SDL's software renderer draws, several
 // times faster; only turned quads go through SDL there.
 //
 // Screenshots: SavePng writes the last captured frame. An offscreen renderer captures every

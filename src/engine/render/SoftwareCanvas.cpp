@@ -151,8 +151,11 @@ bool SoftwareCanvas::DrawQuad(const SoftwareTexture& texture, RectI source, cons
     return true;
 }
 
-void SoftwareCanvas::FillRect(RectI area, Rgba8 colour) {
-    const Span rows = ClipY(area.y, area.y + area.h), columns = ClipX(area.x, area.x + area.w);
+bool SoftwareCanvas::FillRect(const Vec2 c[4], Rgba8 colour) {
+    if (!WholePixel(c[0].x) || !WholePixel(c[0].y) || !WholePixel(c[2].x) || !WholePixel(c[2].y))
+        return false;
+    const int left = static_cast<int>(c[0].x), top = static_cast<int>(c[0].y);
+    const Span rows = ClipY(top, static_cast<int>(c[2].y)), columns = ClipX(left, static_cast<int>(c[2].x));
     for (int y = rows.begin; y < rows.end; ++y) {
         Rgba8* to = Row(y);
         if (colour.a == 255) {
@@ -162,6 +165,7 @@ void SoftwareCanvas::FillRect(RectI area, Rgba8 colour) {
         for (int x = columns.begin; x < columns.end; ++x)
             Blend(to[x], colour, BlendMode::Alpha);
     }
+    return true;
 }
 
 }  // namespace engine

@@ -8,11 +8,13 @@
 //   canvas.SetClip({0, 0, 540, 960});
 //   if (!canvas.DrawQuad(texture, {0, 0, 16, 16}, corners, {255, 255, 255, 255}, engine::BlendMode::Alpha))
 //       ...                                            // turned: not ours to draw, draw it otherwise
-//   canvas.FillRect({0, 0, 100, 20}, {0, 0, 0, 128});
+//   canvas.FillRect(rectangleCorners, {0, 0, 0, 128});
 //
 // Pixels and blending follow SDL's software renderer: a rectangle with whole-pixel corners covers
 // the pixels whose centres lie inside it, each showing the nearest source pixel; the tint
 // multiplies the source, then "alpha" blends it over what is below and "additive" adds it on top.
+// A mirrored rectangle is the mirror image of the upright one (SDL's own mirrored copy drops a
+// column of the source).
 
 #include <vector>
 
@@ -35,8 +37,9 @@ public:
     // upright rectangle.
     bool DrawQuad(const SoftwareTexture& texture, RectI source, const Vec2 corners[4], Rgba8 tint,
                   BlendMode blend);
-    // Alpha-blended.
-    void FillRect(RectI area, Rgba8 colour);
+    // Alpha-blended; `corners` as for DrawQuad, the top-left one first. False, drawing nothing,
+    // if they are not whole pixels.
+    bool FillRect(const Vec2 corners[4], Rgba8 colour);
 
 private:
     struct Span {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -171,7 +172,7 @@ TEST(SoftwareCanvas, DrawsTheSamePixelsAsSdlsSoftwareRenderer) {
     }
 }
 
-TEST(SoftwareCanvas, LeavesTurnedQuadsAndFractionalCornersToSdl) {
+TEST(SoftwareCanvas, LeavesTurnedQuadsAndCornersOffThePixelsToSdl) {
     SurfacePtr surface = Background(), untouched = Background();
     SoftwareCanvas canvas(surface.get());
     const SoftwareTexture texture(Sheet());
@@ -182,6 +183,11 @@ TEST(SoftwareCanvas, LeavesTurnedQuadsAndFractionalCornersToSdl) {
     const Vec2 upright[4] = {{2, 2}, {12, 2}, {12, 8}, {2, 8}};
     EXPECT_FALSE(
         canvas.DrawQuad(texture, {5, 0, 9, 6}, upright, kWhite, BlendMode::Alpha));  // past the sheet
+    const float nan = std::nanf("");
+    const Vec2 undefined[4] = {{nan, 2}, {12, 2}, {12, nan}, {nan, nan}};
+    EXPECT_FALSE(canvas.DrawQuad(texture, {0, 0, 9, 6}, undefined, kWhite, BlendMode::Alpha));
+    EXPECT_FALSE(canvas.FillRect(undefined, kWhite));
+    EXPECT_FALSE(canvas.FillRect(fractional, kWhite));
     EXPECT_EQ(Differences(surface.get(), untouched.get()), "");
 }
 
@@ -190,7 +196,8 @@ TEST(SoftwareCanvas, FillsRectanglesAsSdlDoes) {
         SurfacePtr ours = Background(), sdls = Background();
         SoftwareCanvas canvas(ours.get());
         canvas.SetClip({0, 0, 40, 40});
-        canvas.FillRect({-5, 6, 30, 50}, colour);
+        const Vec2 corners[4] = {{-5, 6}, {25, 6}, {25, 56}, {-5, 56}};
+        EXPECT_TRUE(canvas.FillRect(corners, colour));
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdls.get());
         const SDL_Rect clip{0, 0, 40, 40}, area{-5, 6, 30, 50};
         SDL_RenderSetClipRect(renderer, &clip);
