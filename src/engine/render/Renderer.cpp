@@ -62,7 +62,17 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
         Log::Warning(std::string("cannot create the window's renderer: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr));
+    auto result = std::unique_ptr<Renderer>(new Renderer(renderer, nullptr));
+    // Where SDL draws the window in software (no GPU), the canvas draws into the window's pixels.
+    SDL_RendererInfo info{};
+    SDL_Surface* pixels = nullptr;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        pixels = SDL_GetWindowSurface(window);
+    if (SoftwareCanvas::OrderOf(pixels)) {
+        result->canvas_ = std::make_unique<SoftwareCanvas>(pixels);
+        result->window_ = window;
+    }
+    return result;
 }
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
@@ -115,7 +125,7 @@ TextureId Renderer::CreateTexture(const RgbaImage& image) {
     slot.texture = texture;
     slot.width = image.Width();
     slot.height = image.Height();
-    if (canvas_) slot.pixels = SoftwareTexture(image);
+    if (canvas_) slot.pixels = SoftwareTexture(image, canvas_->order());
     return {index, slot.generation};
 }
 
@@ -144,7 +154,7 @@ void Renderer::UpdateTexture(TextureId texture, const RgbaImage& image) {
         slot.width = image.Width();
         slot.height = image.Height();
     }
-    if (canvas_) slot.pixels = SoftwareTexture(image);
+    if (canvas_) slot.pixels = SoftwareTexture(image, canvas_->order());
 }
 
 void Renderer::DestroyTexture(TextureId texture) {
@@ -208,7 +218,9 @@ void Renderer::BeginFrame(Color clear) {
     SDL_RenderFillRect(renderer_, &clip);
     SDL_RenderSetClipRect(renderer_, &clip);
     sdlDrawn_ = true;
-    if (canvas_) canvas_->SetClip({clip.x, clip.y, clip.w, clip.h});
+    // A window's pixels are another surface after a resize; one of another format is left to SDL.
+    canvasOn_ = canvas_ && (!window_ || canvas_->SetTarget(SDL_GetWindowSurface(window_)));
+    if (canvasOn_) canvas_->SetClip({clip.x, clip.y, clip.w, clip.h});
 }
 
 void Renderer::Batch(int slot, BlendMode blend) {
@@ -221,7 +233,7 @@ void Renderer::Batch(int slot, BlendMode blend) {
 }
 
 SoftwareCanvas* Renderer::Canvas() {
-    if (!canvas_) return nullptr;
+    if (!canvasOn_) return nullptr;
     Flush();
     if (sdlDrawn_) SDL_RenderFlush(renderer_);  // what SDL has queued lies below what comes next
     sdlDrawn_ = false;

@@ -15,9 +15,10 @@
 // into them.
 //
 // Draws appear in submission order. Consecutive draws with the same texture and blend mode are
-// sent as one SDL_RenderGeometry batch. The offscreen renderer draws upright quads and rectangles
-// into its surface itself (SoftwareCanvas.h): the pixels SDL's software renderer draws, several
-// times faster; only turned quads go through SDL there.
+// sent as one SDL_RenderGeometry batch. The offscreen renderer, and a window's where SDL draws in
+// software, draw upright quads and rectangles into the pixels themselves (SoftwareCanvas.h): the
+// pixels SDL's software renderer draws, several times faster; only turned quads go through SDL
+// there.
 //
 // Screenshots: SavePng writes the last captured frame. An offscreen renderer captures every
 // frame; a window renderer captures only the frame after CaptureNextFrame() (reading pixels back
@@ -138,7 +139,9 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;          // the offscreen target; null for a window
-    std::unique_ptr<SoftwareCanvas> canvas_;  // draws into surface_
+    SDL_Window* window_ = nullptr;            // a window SDL draws in software
+    std::unique_ptr<SoftwareCanvas> canvas_;  // draws into surface_ or window_'s pixels
+    bool canvasOn_ = false;                   // for this frame
     std::vector<Slot> slots_;
     std::vector<int> freeSlots_;
     std::vector<SDL_Vertex> vertices_;  // the open batch, four per quad

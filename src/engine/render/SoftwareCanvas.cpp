@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -52,7 +53,25 @@ int Nearest(int i, int sourceLength, int length, bool mirror) {
 
 }  // namespace
 
-SoftwareCanvas::SoftwareCanvas(SDL_Surface* target) : target_(target), clip_{0, 0, target->w, target->h} {}
+std::optional<ByteOrder> SoftwareCanvas::OrderOf(const SDL_Surface* surface) {
+    if (!surface || surface->format->BytesPerPixel != 4) return std::nullopt;
+    const Uint32 pixel = SDL_MapRGBA(surface->format, 1, 2, 3, 255);
+    std::uint8_t bytes[4];
+    std::memcpy(bytes, &pixel, sizeof bytes);
+    if (bytes[0] == 1 && bytes[1] == 2 && bytes[2] == 3) return ByteOrder::Rgba;
+    if (bytes[0] == 3 && bytes[1] == 2 && bytes[2] == 1) return ByteOrder::Bgra;
+    return std::nullopt;
+}
+
+SoftwareCanvas::SoftwareCanvas(SDL_Surface* target)
+    : target_(target), order_(OrderOf(target).value_or(ByteOrder::Rgba)), clip_{0, 0, target->w, target->h} {}
+
+bool SoftwareCanvas::SetTarget(SDL_Surface* target) {
+    if (OrderOf(target) != order_) return false;
+    target_ = target;
+    clip_ = {0, 0, target->w, target->h};
+    return true;
+}
 
 void SoftwareCanvas::SetClip(RectI clip) {
     const int left = std::clamp(clip.x, 0, target_->w), top = std::clamp(clip.y, 0, target_->h);
@@ -115,6 +134,7 @@ bool SoftwareCanvas::DrawQuad(const SoftwareTexture& texture, RectI source, cons
     MapColumns(columns, source, left, width, mirrorX);
     const int* column = columns_.data() - columns.begin;  // indexed by destination x
 
+    tint = InOrder(tint, order_);
     const bool copies = blend == BlendMode::Alpha && tint.a == 255;  // opaque pixels stay opaque
     const bool plain = tint == kWhite;
     const int sourceRight = source.x + source.w;
@@ -154,6 +174,7 @@ bool SoftwareCanvas::DrawQuad(const SoftwareTexture& texture, RectI source, cons
 bool SoftwareCanvas::FillRect(const Vec2 c[4], Rgba8 colour) {
     if (!WholePixel(c[0].x) || !WholePixel(c[0].y) || !WholePixel(c[2].x) || !WholePixel(c[2].y))
         return false;
+    colour = InOrder(colour, order_);
     const int left = static_cast<int>(c[0].x), top = static_cast<int>(c[0].y);
     const Span rows = ClipY(top, static_cast<int>(c[2].y)), columns = ClipX(left, static_cast<int>(c[2].x));
     for (int y = rows.begin; y < rows.end; ++y) {

@@ -13,7 +13,8 @@ Kind KindOf(Rgba8 pixel) {
 
 }  // namespace
 
-SoftwareTexture::SoftwareTexture(const RgbaImage& image) : width_(image.Width()), height_(image.Height()) {
+SoftwareTexture::SoftwareTexture(const RgbaImage& image, ByteOrder order)
+    : width_(image.Width()), height_(image.Height()) {
     pixels_.reserve(static_cast<std::size_t>(width_) * height_);
     rowStarts_.reserve(static_cast<std::size_t>(height_) + 1);
     for (int y = 0; y < height_; ++y) {
@@ -22,7 +23,7 @@ SoftwareTexture::SoftwareTexture(const RgbaImage& image) : width_(image.Width())
             const Kind kind = KindOf(image.At(x, y));
             int end = x;
             for (; end < width_ && KindOf(image.At(end, y)) == kind; ++end)
-                pixels_.push_back(image.At(end, y));
+                pixels_.push_back(InOrder(image.At(end, y), order));
             if (kind != Kind::Transparent) runs_.push_back({x, end, kind == Kind::Opaque});
             x = end;
         }

@@ -6,7 +6,8 @@
 //   for (const auto& run : texture.Runs(y)) ...   // left to right, never empty
 //
 // A run holds only opaque pixels or only see-through ones (alpha between 1 and 254: text edges);
-// the pixels of no run are fully transparent.
+// the pixels of no run are fully transparent. The pixels are kept in the byte order of the surface
+// they are drawn into (a window's is often blue, green, red): Rgba8's r is then blue.
 
 #include <cstdint>
 #include <span>
@@ -16,6 +17,14 @@
 
 namespace engine {
 
+// The colour bytes of a 32-bit pixel in memory, the fourth being alpha (or unused).
+enum class ByteOrder { Rgba, Bgra };
+
+// Red and blue swapped where the order asks it.
+inline Rgba8 InOrder(Rgba8 colour, ByteOrder order) {
+    return order == ByteOrder::Rgba ? colour : Rgba8{colour.b, colour.g, colour.r, colour.a};
+}
+
 class SoftwareTexture {
 public:
     struct Run {
@@ -24,7 +33,7 @@ public:
     };
 
     SoftwareTexture() = default;
-    explicit SoftwareTexture(const RgbaImage& image);
+    explicit SoftwareTexture(const RgbaImage& image, ByteOrder order = ByteOrder::Rgba);
 
     int width() const { return width_; }
     int height() const { return height_; }
