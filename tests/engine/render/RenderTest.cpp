@@ -316,6 +316,25 @@ TEST_F(RenderTest, ASoftwareWindowShowsWhatTheOffscreenTargetShows) {
         for (int x = 0; x < kWidth; ++x)
             differing += shown.At(x, y) == offscreen.At(x, y) ? 0 : 1;
     EXPECT_EQ(differing, 0);
+
+    // A resize gives the window new pixels: the canvas follows them.
+    SDL_SetWindowSize(window->sdl(), 2 * kWidth, 2 * kHeight);
+    SDL_PumpEvents();
+    windowRenderer->BeginFrame(kClear);
+    world.Draw(*windowRenderer, scene);
+    windowRenderer->CaptureNextFrame();
+    windowRenderer->EndFrame();
+    const RgbaImage resized = windowRenderer->CapturedFrame();
+    ASSERT_EQ(resized.Width(), 2 * kWidth);
+    // The same picture at twice the size: four times the sprites' pixels.
+    const auto drawn = [](const RgbaImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x)
+                count += image.At(x, y) == kClearPixel ? 0 : 1;
+        return count;
+    };
+    EXPECT_NEAR(drawn(resized), 4 * drawn(offscreen), 0.1 * 4 * drawn(offscreen));
 }
 
 TEST_F(RenderTest, DrawsAreBatchedByTextureAndBlend) {
