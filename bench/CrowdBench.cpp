@@ -28,6 +28,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
@@ -245,32 +246,58 @@ BENCHMARK(BM_CrowdFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 
-// What the window draws of a run with this many enemies, in a 540x960 software target: the world
-// through the camera (the crowd beyond the view culled) and the HUD.
-void BM_CrowdDraw(benchmark::State& state) {
-    auto renderer = engine::Renderer::CreateOffscreen(540, 960);
-    CrowdRun run(static_cast<int>(state.range(0)), 1000, 200, renderer.get());
+// What the window draws of a run with this many enemies: the world through the camera (the crowd
+// beyond the view culled) and the HUD.
+void DrawCrowd(benchmark::State& state, engine::Renderer* renderer) {
+    CrowdRun run(static_cast<int>(state.range(0)), 1000, 200, renderer);
     engine::WorldRenderer world;
     auto& ui = run.scene.System<engine::UiSystem>();
     std::chrono::steady_clock::duration worldTime{}, uiTime{}, endTime{};
+    long long worldAllocations = 0, uiAllocations = 0;
+    bool warm = false;  // the first frame grows the draw buffers
     for (auto _ : state) {
         renderer->BeginFrame(engine::Color::Rgb(0x203040));
+        const long long a0 = bench::AllocationCount();
         auto t0 = std::chrono::steady_clock::now();
         world.Draw(*renderer, run.scene);
         auto t1 = std::chrono::steady_clock::now();
+        const long long a1 = bench::AllocationCount();
         ui.Draw();
         auto t2 = std::chrono::steady_clock::now();
+        if (warm) worldAllocations += a1 - a0, uiAllocations += bench::AllocationCount() - a1;
+        warm = true;
         renderer->EndFrame();
         endTime += std::chrono::steady_clock::now() - t2;
         worldTime += t1 - t0;
         uiTime += t2 - t1;
     }
     const auto n = static_cast<double>(state.iterations());
+    state.counters["world_allocs"] = static_cast<double>(worldAllocations) / (n - 1);
+    state.counters["ui_allocs"] = static_cast<double>(uiAllocations) / (n - 1);
     state.counters["world_ms"] = Milliseconds(worldTime) / n;
     state.counters["ui_ms"] = Milliseconds(uiTime) / n;
     state.counters["present_ms"] = Milliseconds(endTime) / n;
     ui.SetRenderer(nullptr);
 }
+
+// In a 540x960 software target.
+void BM_CrowdDraw(benchmark::State& state) {
+    auto renderer = engine::Renderer::CreateOffscreen(540, 960);
+    DrawCrowd(state, renderer.get());
+}
 BENCHMARK(BM_CrowdDraw)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(150);
+
+// In a 540x960 window, through whatever renderer SDL picks for it (run under a display, or
+// xvfb-run); present_ms includes waiting for the display's refresh.
+void BM_CrowdDrawWindow(benchmark::State& state) {
+    auto window = engine::Window::Create("crowd", 540, 960);
+    auto renderer = window ? engine::Renderer::CreateForWindow(window->sdl()) : nullptr;
+    if (!renderer) {
+        state.SkipWithError("no window");
+        return;
+    }
+    DrawCrowd(state, renderer.get());
+}
+BENCHMARK(BM_CrowdDrawWindow)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(150);
 
 }  // namespace

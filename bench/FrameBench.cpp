@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
@@ -29,7 +30,8 @@ void BM_GameSceneFrame(benchmark::State& state) {
 BENCHMARK(BM_GameSceneFrame);
 
 // A field of sprites, as a crowded run has them, drawn in a 540x960 software target; past 600 they
-// lie on top of each other, all in view, so that every one is drawn.
+// lie on top of each other, all in view, so that every one is drawn. allocs/frame: heap allocations of
+// a frame after the first.
 void BM_DrawSprites(benchmark::State& state) {
     auto renderer = engine::Renderer::CreateOffscreen(540, 960);
     auto library = engine::SpriteLibrary::LoadAssets(GAME_ASSET_DIR, renderer.get());
@@ -48,11 +50,18 @@ void BM_DrawSprites(benchmark::State& state) {
     }
     scene.FinishLoading();
     engine::WorldRenderer world;
+    long long allocations = 0;
+    bool warm = false;  // the first frame grows the draw buffers
     for (auto _ : state) {
+        const long long before = bench::AllocationCount();
         renderer->BeginFrame(engine::Color::Rgb(0x203040));
         world.Draw(*renderer, scene);
         renderer->EndFrame();
+        if (warm) allocations += bench::AllocationCount() - before;
+        warm = true;
     }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations() - 1);
 }
 BENCHMARK(BM_DrawSprites)->Arg(100)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond);
 

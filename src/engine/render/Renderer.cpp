@@ -11,6 +11,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/scene/Log.h"
 
 namespace engine {
@@ -21,8 +22,19 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_Color ToSdl(Color c) {
+Rgba8 ToBytes(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+SDL_Color ToSdl(Color c) {
+    const Rgba8 bytes = ToBytes(c);
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+// Corners land on whole pixels, so that every renderer covers the same ones.
+void Snap(const Vec2 corners[4], Vec2 snapped[4]) {
+    for (int i = 0; i < 4; ++i)
+        snapped[i] = {std::round(corners[i].x), std::round(corners[i].y)};
 }
 
 SDL_BlendMode ToSdl(BlendMode blend) {
@@ -31,7 +43,10 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {}
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer),
+      surface_(surface),
+      canvas_(surface ? std::make_unique<SoftwareCanvas>(surface) : nullptr) {}
 
 Renderer::~Renderer() {
     for (const Slot& slot : slots_) {
@@ -47,7 +62,17 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
         Log::Warning(std::string("cannot create the window's renderer: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr));
+    auto result = std::unique_ptr<Renderer>(new Renderer(renderer, nullptr));
+    // Where SDL draws the window in software (no GPU), the canvas draws into the window's pixels.
+    SDL_RendererInfo info{};
+    SDL_Surface* pixels = nullptr;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        pixels = SDL_GetWindowSurface(window);
+    if (SoftwareCanvas::OrderOf(pixels)) {
+        result->canvas_ = std::make_unique<SoftwareCanvas>(pixels);
+        result->window_ = window;
+    }
+    return result;
 }
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
@@ -100,6 +125,7 @@ TextureId Renderer::CreateTexture(const RgbaImage& image) {
     slot.texture = texture;
     slot.width = image.Width();
     slot.height = image.Height();
+    if (canvas_) slot.pixels = SoftwareTexture(image, canvas_->order());
     return {index, slot.generation};
 }
 
@@ -120,14 +146,15 @@ void Renderer::UpdateTexture(TextureId texture, const RgbaImage& image) {
     if (batchSlot_ == texture.index) Flush();  // quads already queued show the old pixels
     if (slot.width == image.Width() && slot.height == image.Height()) {
         SDL_UpdateTexture(slot.texture, nullptr, image.Data(), image.Pitch());
-        return;
+    } else {
+        SDL_Texture* replacement = MakeTexture(image);
+        if (!replacement) return;
+        SDL_DestroyTexture(slot.texture);
+        slot.texture = replacement;
+        slot.width = image.Width();
+        slot.height = image.Height();
     }
-    SDL_Texture* replacement = MakeTexture(image);
-    if (!replacement) return;
-    SDL_DestroyTexture(slot.texture);
-    slot.texture = replacement;
-    slot.width = image.Width();
-    slot.height = image.Height();
+    if (canvas_) slot.pixels = SoftwareTexture(image, canvas_->order());
 }
 
 void Renderer::DestroyTexture(TextureId texture) {
@@ -135,7 +162,7 @@ void Renderer::DestroyTexture(TextureId texture) {
     if (batchSlot_ == texture.index) Flush();
     Slot& slot = slots_[static_cast<std::size_t>(texture.index)];
     SDL_DestroyTexture(slot.texture);
-    slot = Slot{nullptr, 0, 0, slot.generation + 1};
+    slot = Slot{nullptr, 0, 0, slot.generation + 1, {}};
     freeSlots_.push_back(texture.index);
 }
 
@@ -176,8 +203,7 @@ RectF Renderer::viewport() const {
 void Renderer::BeginFrame(Color clear) {
     vertices_.clear();
     indices_.clear();
-    batchSlot_ = -1;
-    batchBlend_ = BlendMode::Alpha;
+    runOpen_ = false;
     batchCount_ = 0;
 
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -191,22 +217,34 @@ void Renderer::BeginFrame(Color clear) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, &clip);
     SDL_RenderSetClipRect(renderer_, &clip);
+    sdlDrawn_ = true;
+    // A window's pixels are another surface after a resize; one of another format is left to SDL.
+    canvasOn_ = canvas_ && (!window_ || canvas_->SetTarget(SDL_GetWindowSurface(window_)));
+    if (canvasOn_) canvas_->SetClip({clip.x, clip.y, clip.w, clip.h});
 }
 
 void Renderer::Batch(int slot, BlendMode blend) {
-    if (slot == batchSlot_ && blend == batchBlend_) return;
+    if (runOpen_ && slot == batchSlot_ && blend == batchBlend_) return;
     Flush();
     batchSlot_ = slot;
     batchBlend_ = blend;
+    runOpen_ = true;
+    ++batchCount_;
+}
+
+SoftwareCanvas* Renderer::Canvas() {
+    if (!canvasOn_) return nullptr;
+    Flush();
+    if (sdlDrawn_) SDL_RenderFlush(renderer_);  // what SDL has queued lies below what comes next
+    sdlDrawn_ = false;
+    return canvas_.get();
 }
 
 void Renderer::PushQuad(const Vec2 corners[4], const Vec2 uv[4], Color tint) {
     const int first = static_cast<int>(vertices_.size());
     const SDL_Color colour = ToSdl(tint);
-    for (int i = 0; i < 4; ++i) {
-        const SDL_FPoint at{std::round(corners[i].x), std::round(corners[i].y)};
-        vertices_.push_back({at, colour, {uv[i].x, uv[i].y}});
-    }
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back({{corners[i].x, corners[i].y}, colour, {uv[i].x, uv[i].y}});
     for (int i : {0, 1, 2, 0, 2, 3})
         indices_.push_back(first + i);
 }
@@ -215,11 +253,15 @@ void Renderer::DrawQuad(TextureId texture, RectI source, const Vec2 corners[4], 
     const Slot* slot = Find(texture);
     if (!slot || source.w <= 0 || source.h <= 0 || tint.a <= 0) return;
     Batch(texture.index, blend);
+    Vec2 snapped[4];
+    Snap(corners, snapped);
+    SoftwareCanvas* canvas = Canvas();
+    if (canvas && canvas->DrawQuad(slot->pixels, source, snapped, ToBytes(tint), blend)) return;
     const float w = static_cast<float>(slot->width), h = static_cast<float>(slot->height);
     const float u0 = static_cast<float>(source.x) / w, u1 = static_cast<float>(source.x + source.w) / w;
     const float v0 = static_cast<float>(source.y) / h, v1 = static_cast<float>(source.y + source.h) / h;
     const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    PushQuad(corners, uv, tint);
+    PushQuad(snapped, uv, tint);
 }
 
 void Renderer::DrawQuad(TextureId texture, RectI source, RectF destination, Color tint, bool flipX,
@@ -240,8 +282,12 @@ void Renderer::FillRect(RectF destination, Color color) {
     const float left = destination.x, right = destination.x + destination.w;
     const float top = destination.y, bottom = destination.y + destination.h;
     const Vec2 corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    Vec2 snapped[4];
+    Snap(corners, snapped);
+    SoftwareCanvas* canvas = Canvas();
+    if (canvas && canvas->FillRect(snapped, ToBytes(color))) return;
     const Vec2 uv[4] = {};
-    PushQuad(corners, uv, color);
+    PushQuad(snapped, uv, color);
 }
 
 void Renderer::Flush() {
@@ -258,7 +304,7 @@ void Renderer::Flush() {
         if (!warned) Log::Warning(std::string("drawing failed: ") + SDL_GetError());
         warned = true;
     }
-    ++batchCount_;
+    sdlDrawn_ = true;
     vertices_.clear();
     indices_.clear();
 }

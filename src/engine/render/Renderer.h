@@ -15,7 +15,10 @@
 // into them.
 //
 // Draws appear in submission order. Consecutive draws with the same texture and blend mode are
-// sent as one SDL_RenderGeometry batch.
+// sent as one SDL_RenderGeometry batch. The offscreen renderer, and a window's where SDL draws in
+// software, draw upright quads and rectangles into the pixels themselves (SoftwareCanvas.h): the
+// pixels SDL's software renderer draws, several times faster; only turned quads go through SDL
+// there.
 //
 // Screenshots: SavePng writes the last captured frame. An offscreen renderer captures every
 // frame; a window renderer captures only the frame after CaptureNextFrame() (reading pixels back
@@ -26,6 +29,7 @@
 #include <vector>
 
 #include "engine/render/RgbaImage.h"
+#include "engine/render/SoftwareTexture.h"
 #include "engine/scene/Math.h"
 
 struct SDL_Window;
@@ -35,6 +39,8 @@ struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
+
+class SoftwareCanvas;
 
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;
@@ -99,7 +105,8 @@ public:
     void FillRect(RectF destination, Color color);
     // Flushes what is batched; presents (window) or captures the frame (offscreen).
     void EndFrame();
-    // SDL_RenderGeometry calls since BeginFrame: one per run of draws sharing texture and blend.
+    // Runs of draws sharing texture and blend since BeginFrame: each is one SDL_RenderGeometry call
+    // where SDL draws them.
     int batchCount() const { return batchCount_; }
 
     // --- Screenshots ---
@@ -117,25 +124,33 @@ private:
         int width = 0;
         int height = 0;
         int generation = 0;
+        SoftwareTexture pixels;  // kept only where the canvas draws
     };
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
     const Slot* Find(TextureId texture) const;
     SDL_Texture* MakeTexture(const RgbaImage& image) const;
     // Starts a new batch unless the open one has the same texture and blend mode.
     void Batch(int slot, BlendMode blend);
+    // The canvas, ready to draw over everything sent before; null where SDL does all the drawing.
+    SoftwareCanvas* Canvas();
     void PushQuad(const Vec2 corners[4], const Vec2 uv[4], Color tint);
     void Flush();
     void Capture();
 
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // the offscreen target; null for a window
+    SDL_Surface* surface_ = nullptr;          // the offscreen target; null for a window
+    SDL_Window* window_ = nullptr;            // a window SDL draws in software
+    std::unique_ptr<SoftwareCanvas> canvas_;  // draws into surface_ or window_'s pixels
+    bool canvasOn_ = false;                   // for this frame
     std::vector<Slot> slots_;
     std::vector<int> freeSlots_;
     std::vector<SDL_Vertex> vertices_;  // the open batch, four per quad
     std::vector<int> indices_;          // six per quad
     int batchSlot_ = -1;                // -1: untextured
     BlendMode batchBlend_ = BlendMode::Alpha;
+    bool runOpen_ = false;
     int batchCount_ = 0;
+    bool sdlDrawn_ = false;  // SDL has drawing queued that the canvas must wait for
     bool captureNext_ = false;
     int capturedWidth_ = 0;
     int capturedHeight_ = 0;

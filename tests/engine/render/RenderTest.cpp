@@ -20,6 +20,7 @@
 #include "engine/render/SpriteDrawList.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Window.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
@@ -238,6 +239,21 @@ TEST_F(RenderTest, SortingLayerThenOrderThenCreationDecidesTheOverlap) {
     }
 }
 
+// The offscreen renderer draws upright sprites itself and leaves turned ones to SDL: the draw order
+// holds across the two.
+TEST_F(RenderTest, TurnedAndUprightSpritesKeepTheirOrder) {
+    for (const bool turnedInFront : {false, true}) {
+        SpriteRenderer& turned = AddBlock(kRedFrame);
+        turned.sceneObject().SetLocalRotation(30);
+        SpriteRenderer& upright = AddBlock(kGreenFrame);
+        turned.sortingOrder = turnedInFront ? 1 : 0;
+        EXPECT_EQ(CentrePixel(Render()), turnedInFront ? kRed : kGreen) << turnedInFront;
+        Destroy(turned.sceneObject());
+        Destroy(upright.sceneObject());
+        scene.Frame(0);
+    }
+}
+
 TEST_F(RenderTest, ACloneDrawsInFrontOfItsTemplateAndOfOlderSprites) {
     SceneObject& prototype = scene.CreateTemplate("proto");
     prototype.AddComponent<SpriteRenderer>().sprite = *library->Find("block", kRedFrame);
@@ -269,6 +285,56 @@ TEST_F(RenderTest, TintAlphaAndGarlicMaterialBlend) {
         Destroy(sprite.sceneObject());
         scene.Frame(0);
     }
+}
+
+// Where SDL draws a window in software, the canvas draws into the window's own pixels (blue, green,
+// red in memory under the dummy video driver): the window shows what the offscreen target shows.
+TEST_F(RenderTest, ASoftwareWindowShowsWhatTheOffscreenTargetShows) {
+    auto window = Window::Create("render test", kWidth, kHeight);
+    ASSERT_TRUE(window);
+    auto windowRenderer = Renderer::CreateForWindow(window->sdl());
+    ASSERT_TRUE(windowRenderer);
+    // The same sheets in the same order: the window's textures get the ids the sprites hold.
+    SpriteLibrary windowLibrary =
+        SpriteLibrary::FromSheets(TestSheets(), windowRenderer.get(), kTestPixelsPerUnit);
+    ASSERT_EQ(windowLibrary.Find("half", 0)->texture, library->Find("half", 0)->texture);
+
+    AddSprite("half", 0, {-6, 8, 0}).flipX = true;
+    AddBlock(kGreyFrame, {4, -4, 0}).material = Material::Garlic;
+    AddBlock(kRedFrame, {2, 2, 0}).color = {0.2f, 0.6f, 1, 0.5f};
+    const RgbaImage offscreen = Render();
+
+    windowRenderer->BeginFrame(kClear);
+    world.Draw(*windowRenderer, scene);
+    windowRenderer->CaptureNextFrame();
+    windowRenderer->EndFrame();
+    const RgbaImage shown = windowRenderer->CapturedFrame();
+    ASSERT_EQ(shown.Width(), kWidth);
+    ASSERT_EQ(shown.Height(), kHeight);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            differing += shown.At(x, y) == offscreen.At(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+
+    // A resize gives the window new pixels: the canvas follows them.
+    SDL_SetWindowSize(window->sdl(), 2 * kWidth, 2 * kHeight);
+    SDL_PumpEvents();
+    windowRenderer->BeginFrame(kClear);
+    world.Draw(*windowRenderer, scene);
+    windowRenderer->CaptureNextFrame();
+    windowRenderer->EndFrame();
+    const RgbaImage resized = windowRenderer->CapturedFrame();
+    ASSERT_EQ(resized.Width(), 2 * kWidth);
+    // The same picture at twice the size: four times the sprites' pixels.
+    const auto drawn = [](const RgbaImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x)
+                count += image.At(x, y) == kClearPixel ? 0 : 1;
+        return count;
+    };
+    EXPECT_NEAR(drawn(resized), 4 * drawn(offscreen), 0.1 * 4 * drawn(offscreen));
 }
 
 TEST_F(RenderTest, DrawsAreBatchedByTextureAndBlend) {
