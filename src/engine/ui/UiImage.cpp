@@ -1,6 +1,7 @@
 #include "engine/ui/UiImage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
@@ -58,18 +59,26 @@ private:
     struct Span {
         float from, to;
     };
+    // At most three spans, kept in place: drawing a part allocates nothing.
+    struct SpanList {
+        std::array<Span, 3> spans{};
+        int count = 0;
+        void Add(Span span) { spans[count++] = span; }
+        const Span* begin() const { return spans.data(); }
+        const Span* end() const { return spans.data() + count; }
+    };
     // [from, to] split at whole pixels: a cut pixel before, the whole pixels, a cut pixel after.
-    static std::vector<Span> Spans(float from, float to) {
-        std::vector<Span> spans;
+    static SpanList Spans(float from, float to) {
+        SpanList list;
         float firstWhole = std::ceil(from), lastWhole = std::floor(to);
         if (firstWhole > lastWhole) {
-            spans.push_back({from, to});
-            return spans;
+            list.Add({from, to});
+            return list;
         }
-        if (from < firstWhole) spans.push_back({from, firstWhole});
-        if (firstWhole < lastWhole) spans.push_back({firstWhole, lastWhole});
-        if (lastWhole < to) spans.push_back({lastWhole, to});
-        return spans;
+        if (from < firstWhole) list.Add({from, firstWhole});
+        if (firstWhole < lastWhole) list.Add({firstWhole, lastWhole});
+        if (lastWhole < to) list.Add({lastWhole, to});
+        return list;
     }
 
     UiPainter& painter_;

@@ -26,8 +26,11 @@ long long FingerId(const SDL_Event& event) {
 // before later ones, only active objects and enabled graphics.
 void CollectGraphics(const SceneObject& object, std::vector<UiGraphic*>& out) {
     if (!object.activeInHierarchy()) return;
-    for (UiGraphic* g : object.GetComponents<UiGraphic>()) {
-        if (g->enabled() && object.GetComponent<RectTransform>()) out.push_back(g);
+    if (object.GetComponent<RectTransform>()) {
+        for (const auto& component : object.components()) {
+            auto* g = dynamic_cast<UiGraphic*>(component.get());
+            if (g && g->enabled()) out.push_back(g);
+        }
     }
     for (const SceneObject* child : object.children())
         CollectGraphics(*child, out);
