@@ -325,6 +325,19 @@ struct PhysicsWorld::Impl {
         }
         for (BodyState* state : reweigh)
             ApplyMass(*state);
+        for (BodyState* state : moving)
+            RestIfInert(*state->body);
+    }
+
+    // A body that carries only triggers makes no contacts, so while it has no velocity the step
+    // cannot move it: it rests, and the step leaves it out (each body left alone is otherwise an
+    // island of its own, solved and timed apart). A velocity set wakes it; a solid fixture too.
+    static void RestIfInert(b2Body& body) {
+        bool solid = false;
+        for (const b2Fixture* f = body.GetFixtureList(); f && !solid; f = f->GetNext())
+            solid = !f->IsSensor();
+        const b2Vec2 v = body.GetLinearVelocity();
+        body.SetAwake(solid || v.x != 0 || v.y != 0 || body.GetAngularVelocity() != 0);
     }
 
     void WriteBackAll() {
