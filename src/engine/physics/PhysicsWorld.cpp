@@ -319,10 +319,19 @@ struct PhysicsWorld::Impl {
         }
         reweigh.clear();
         triggers.clear();
+        bool solidStill = false;
         for (auto& [id, state] : colliders) {
             SyncCollider(state);
-            if (state.built && state.placed.trigger) triggers.push_back(&state);
+            if (!state.built) continue;
+            if (state.placed.trigger) {
+                triggers.push_back(&state);
+            } else if (!state.placed.body || state.placed.body->type() != BodyType::Dynamic) {
+                solidStill = true;
+            }
         }
+        // Box2D's continuous pass keeps a fast dynamic body from passing through a solid static or
+        // kinematic shape; with none in the world it has nothing to do but walk every contact.
+        world.SetContinuousPhysics(solidStill);
         for (BodyState* state : reweigh)
             ApplyMass(*state);
         for (BodyState* state : moving)

@@ -304,6 +304,20 @@ TEST_F(Physics, AStillTriggerBodyTouchesMovesWhenSentAndIsPushedOnceSolid) {
     EXPECT_GT(gem.position().x, 1.9f);
 }
 
+// A fast body must not pass through a thin solid wall in one step, whatever else is in the world.
+TEST_F(Physics, AFastBodyStopsAtAThinSolidWall) {
+    SceneObject& wall = Object("wall", {5, 0});
+    wall.AddComponent<engine::BoxCollider>().size = {0.1f, 20};
+    SceneObject& ball = Enemy({0, 0});
+    auto& rb = *ball.GetComponent<engine::RigidBody>();
+    Start();
+    for (int i = 0; i < 20; ++i) {
+        rb.SetVelocity({100, 0});  // 1.7 units a step, more than the wall and the ball together
+        Step();
+    }
+    EXPECT_LT(ball.position().x, 5);
+}
+
 // The game's world is 2 art pixels per unit: the hero's capsule is about 6 x 10 units and the
 // fastest movers go about 100 units per second. Nothing in the simulation may clip such a step.
 TEST_F(Physics, GameSizedBodiesKeepGameSpeedsAtTheFixedStep) {
