@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderPlacement.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/ShapeOverlap.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 
@@ -135,12 +136,20 @@ struct PhysicsWorld::Impl {
     ColliderPlacement placing;  // a collider's placement, while it is compared
     std::vector<Collider::Shape> placingShapes;
     std::vector<BodyState*> reweigh;  // bodies whose fixtures changed in this step's sync
-    std::vector<Pair> ending;         // the contacts of a collider leaving the world
+    // This step's moving bodies and built triggers, in id order, gathered by the sync: nothing
+    // leaves between the sync and the contact search.
+    std::vector<BodyState*> moving;
+    std::vector<const ColliderState*> triggers;
+    std::vector<Pair> ending;  // the contacts of a collider leaving the world
     // Counts the times hooks have ended pairs: while it stands still, a pair found live still is.
     std::uint64_t endings = 0;
     std::size_t lastFound = 0;  // where FindPair found its last pair
 
     Impl() { world.SetAllowSleeping(false); }
+    ~Impl() {
+        for (auto& [id, state] : bodies)
+            state.component->simulation_.body = nullptr;
+    }
 
     // Map nodes of bodies and colliders that left, reused by the next ones: a pooled projectile
     // that comes and goes every volley costs the heap nothing.
@@ -203,6 +212,7 @@ struct PhysicsWorld::Impl {
             b2BodyDef def;
             def.type = ToBox2d(state.component->type());
             state.body = world.CreateBody(&def);
+            state.component->simulation_.body = state.body;
             state.known = kUnplaced;
             ApplySettings(state);
         }
@@ -210,7 +220,6 @@ struct PhysicsWorld::Impl {
     }
 
     void WriteBack(BodyState& state) {
-        if (state.body->GetType() == b2_staticBody) return;
         RigidBody& rb = *state.component;
         SceneObject& object = rb.sceneObject();
         const Vec2 p = ToUnits(state.body->GetPosition());
@@ -303,13 +312,46 @@ struct PhysicsWorld::Impl {
     }
 
     void SyncAll() {
-        for (auto& [id, state] : bodies)
+        moving.clear();
+        for (auto& [id, state] : bodies) {
             SyncBody(state);
+            if (state.body->GetType() != b2_staticBody) moving.push_back(&state);
+        }
         reweigh.clear();
-        for (auto& [id, state] : colliders)
+        triggers.clear();
+        bool solidStill = false;
+        for (auto& [id, state] : colliders) {
             SyncCollider(state);
+            if (!state.built) continue;
+            if (state.placed.trigger) {
+                triggers.push_back(&state);
+            } else if (!state.placed.body || state.placed.body->type() != BodyType::Dynamic) {
+                solidStill = true;
+            }
+        }
+        // Box2D's continuous pass keeps a fast dynamic body from passing through a solid static or
+        // kinematic shape; with none in the world it has nothing to do but walk every contact.
+        world.SetContinuousPhysics(solidStill);
         for (BodyState* state : reweigh)
             ApplyMass(*state);
+        for (BodyState* state : moving)
+            RestIfInert(*state->body);
+    }
+
+    // A body that carries only triggers makes no contacts, so while it has no velocity the step
+    // cannot move it: it rests, and the step leaves it out (each body left alone is otherwise an
+    // island of its own, solved and timed apart). A velocity set wakes it; a solid fixture too.
+    static void RestIfInert(b2Body& body) {
+        bool solid = false;
+        for (const b2Fixture* f = body.GetFixtureList(); f && !solid; f = f->GetNext())
+            solid = !f->IsSensor();
+        const b2Vec2 v = body.GetLinearVelocity();
+        body.SetAwake(solid || v.x != 0 || v.y != 0 || body.GetAngularVelocity() != 0);
+    }
+
+    void WriteBackAll() {
+        for (BodyState* state : moving)
+            WriteBack(*state);
     }
 
     // --- Contacts ---
@@ -329,10 +371,9 @@ struct PhysicsWorld::Impl {
             touching.push_back(
                 {KeyOf(ColliderOf(c->GetFixtureA()).id, ColliderOf(c->GetFixtureB()).id), false});
         }
-        for (auto& [id, state] : colliders) {
-            if (!state.placed.trigger) continue;
-            for (b2Fixture* f : state.fixtures)
-                FindOverlaps(state, *f);
+        for (const ColliderState* state : triggers) {
+            for (b2Fixture* f : state->fixtures)
+                FindOverlaps(*state, *f);
         }
         // A pair found many times (several parts, or two triggers finding each other) counts once;
         // a solid contact sorts first and wins.
@@ -351,8 +392,8 @@ struct PhysicsWorld::Impl {
                 const ColliderState& them = ColliderOf(other);
                 if (&them == self || other->GetBody() == fixture->GetBody()) return true;
                 if (!self->placed.body && !them.placed.body) return true;  // two static shapes
-                if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0,
-                                  fixture->GetBody()->GetTransform(), other->GetBody()->GetTransform()))
+                if (ShapesOverlap(*fixture->GetShape(), fixture->GetBody()->GetTransform(),
+                                  *other->GetShape(), other->GetBody()->GetTransform()))
                     impl->touching.push_back({KeyOf(self->id, them.id), true});
                 return true;
             }
@@ -520,8 +561,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::FixedStep(float dt) {
     impl_->SyncAll();
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
-    for (auto& [id, state] : impl_->bodies)
-        impl_->WriteBack(state);
+    impl_->WriteBackAll();
     impl_->ReportContacts();
 }
 
@@ -548,6 +588,7 @@ void PhysicsWorld::Remove(RigidBody& body) {
             }
         }
         impl_->world.DestroyBody(state.body);
+        body.simulation_.body = nullptr;
     }
     impl_->Drop(impl_->bodies, it->second);
     impl_->Drop(impl_->bodyIds, it);
@@ -562,8 +603,7 @@ void PhysicsWorld::Apply(RigidBody& body) {
 }
 
 void PhysicsWorld::ApplyVelocity(RigidBody& body) {
-    Impl::BodyState* state = impl_->FindBody(&body);
-    if (state && state->body) state->body->SetLinearVelocity(ToMeters(body.velocity()));
+    if (b2Body* simulated = body.simulation_.body) simulated->SetLinearVelocity(ToMeters(body.velocity()));
 }
 
 void PhysicsWorld::Add(Collider& collider) {

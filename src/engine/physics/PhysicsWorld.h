@@ -1,7 +1,8 @@
 #pragma once
 // The 2D physics of a scene: a scene system that steps the rigid bodies and reports contacts.
 // It comes to life with the first rigid body or collider that is enabled; game code does not call
-// it. Zero gravity, no sleeping, one step per fixed step of the frame (see Scene::Frame):
+// it. Zero gravity, no sleeping (a still body with nothing but triggers is only left out of the
+// step, which could not move it), one step per fixed step of the frame (see Scene::Frame):
 //
 //   1. transforms to bodies: an object moved by code since the last step is teleported there
 //   2. the simulation step

@@ -13,6 +13,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 
+class b2Body;
+
 namespace engine {
 
 enum class BodyType { Dynamic, Kinematic, Static };
@@ -31,6 +33,8 @@ public:
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
 
+    RigidBody* asRigidBody() override { return this; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -44,6 +48,14 @@ private:
     float mass_ = 1;
     float linearDamping_ = 0;
     bool freezeRotation_ = true;
+    // The simulation's body while it has one, for the velocity set every frame; a clone starts
+    // without one.
+    struct SimulationBody {
+        b2Body* body = nullptr;
+        SimulationBody() = default;
+        SimulationBody(const SimulationBody&) {}
+        SimulationBody& operator=(const SimulationBody&) { return *this; }
+    } simulation_;
 };
 
 }  // namespace engine

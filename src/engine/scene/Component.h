@@ -82,6 +82,7 @@ private:
 };
 
 class Behaviour;
+class RigidBody;
 
 class Component {
 public:
@@ -102,6 +103,8 @@ public:
     // This component as a behaviour, or null: a cheap test for the contact and routine paths,
     // which ask it of every component they pass.
     virtual Behaviour* asBehaviour() { return nullptr; }
+    // This component as a rigid body, or null: colliders ask it of their objects every physics step.
+    virtual RigidBody* asRigidBody() { return nullptr; }
 
 protected:
     Component() = default;

@@ -279,6 +279,45 @@ TEST_F(Physics, VelocityMovesTheObjectAndAPositionSetByCodeTeleports) {
     EXPECT_NEAR(knife.position().x, 10 + 2.0f / 60, 1e-3f);
 }
 
+// A still body with only triggers is left out of the step: it must still touch, move when sent,
+// and be pushed once it has a solid shape.
+TEST_F(Physics, AStillTriggerBodyTouchesMovesWhenSentAndIsPushedOnceSolid) {
+    SceneObject& gem = Object("gem", {0, 0});
+    auto& rb = Body(gem);
+    Circle(gem, 0.2f, true);
+    Tile({0, 0});
+    Start();
+    EXPECT_EQ(Step(), Sorted({"gem.TriggerEnter(tile)", "tile.TriggerEnter(gem)"}));
+    Step(30);
+    EXPECT_EQ(Step(), Sorted({"gem.TriggerStay(tile)", "tile.TriggerStay(gem)"}));
+    rb.SetVelocity({3, 0});
+    Step(30);
+    EXPECT_NEAR(gem.position().x, 1.5f, 1e-3f);
+    rb.SetVelocity({0, 0});
+    Step(5);
+    Circle(gem, 0.4f, false);
+    SceneObject& enemy = Enemy({0.5f, 0});
+    for (int i = 0; i < 30; ++i) {
+        enemy.GetComponent<engine::RigidBody>()->SetVelocity({3, 0});
+        Step();
+    }
+    EXPECT_GT(gem.position().x, 1.9f);
+}
+
+// A fast body must not pass through a thin solid wall in one step, whatever else is in the world.
+TEST_F(Physics, AFastBodyStopsAtAThinSolidWall) {
+    SceneObject& wall = Object("wall", {5, 0});
+    wall.AddComponent<engine::BoxCollider>().size = {0.1f, 20};
+    SceneObject& ball = Enemy({0, 0});
+    auto& rb = *ball.GetComponent<engine::RigidBody>();
+    Start();
+    for (int i = 0; i < 20; ++i) {
+        rb.SetVelocity({100, 0});  // 1.7 units a step, more than the wall and the ball together
+        Step();
+    }
+    EXPECT_LT(ball.position().x, 5);
+}
+
 // The game's world is 2 art pixels per unit: the hero's capsule is about 6 x 10 units and the
 // fastest movers go about 100 units per second. Nothing in the simulation may clip such a step.
 TEST_F(Physics, GameSizedBodiesKeepGameSpeedsAtTheFixedStep) {
