@@ -21,7 +21,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
-class Enemy : public engine::Cloneable<Enemy> {
+class Enemy final : public engine::Cloneable<Enemy> {
 public:
     // --- Set with the template ---
     // Units per second; a walking enemy adds the run's enemyMoveSpeed at start. For a pass enemy

@@ -14,7 +14,7 @@ namespace engine {
 
 enum class CapsuleDirection { Vertical, Horizontal };
 
-class CapsuleCollider : public CloneableAs<CapsuleCollider, Collider> {
+class CapsuleCollider final : public CloneableAs<CapsuleCollider, Collider> {
 public:
     Vec2 size{0.5f, 1};
     CapsuleDirection direction = CapsuleDirection::Vertical;

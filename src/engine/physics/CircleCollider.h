@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class CircleCollider : public CloneableAs<CircleCollider, Collider> {
+class CircleCollider final : public CloneableAs<CircleCollider, Collider> {
 public:
     float radius = 0.5f;
 

@@ -19,7 +19,7 @@ namespace engine {
 
 enum class BodyType { Dynamic, Kinematic, Static };
 
-class RigidBody : public CloneableAs<RigidBody, Component> {
+class RigidBody final : public CloneableAs<RigidBody, Component> {
 public:
     BodyType type() const { return type_; }
     void SetType(BodyType type);

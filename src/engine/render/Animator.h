@@ -41,7 +41,7 @@ struct SheetFrame {
     friend bool operator==(const SheetFrame&, const SheetFrame&) = default;
 };
 
-class Animator : public Cloneable<Animator, Behaviour> {
+class Animator final : public Cloneable<Animator, Behaviour> {
 public:
     std::shared_ptr<AnimatorOutput> output;
 

@@ -28,7 +28,7 @@ enum class Material {
     Garlic,  // the garlic power's glow: the sprite tinted by `color`, then that light added on top
 };
 
-class SpriteRenderer : public Cloneable<SpriteRenderer, Behaviour> {
+class SpriteRenderer final : public Cloneable<SpriteRenderer, Behaviour> {
 public:
     Sprite sprite;
     Color color = Color::White();

@@ -84,6 +84,14 @@ private:
 class Behaviour;
 class RigidBody;
 
+// An address that stands for one component type, so that a type can be recognised without the
+// string comparisons a failed dynamic cast makes here.
+template <class T>
+const void* ComponentTypeTag() {
+    static const char tag = 0;
+    return &tag;
+}
+
 class Component {
 public:
     virtual ~Component() = default;
@@ -105,6 +113,8 @@ public:
     virtual Behaviour* asBehaviour() { return nullptr; }
     // This component as a rigid body, or null: colliders ask it of their objects every physics step.
     virtual RigidBody* asRigidBody() { return nullptr; }
+    // The tag of the type this component was made as (through Cloneable), or null.
+    virtual const void* exactType() const { return nullptr; }
 
 protected:
     Component() = default;
@@ -137,6 +147,7 @@ public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    const void* exactType() const override { return ComponentTypeTag<Derived>(); }
 };
 
 }  // namespace engine

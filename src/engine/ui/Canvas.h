@@ -42,7 +42,7 @@ struct CanvasScaler {
     float ScaleFactor(Vec2 viewportSize) const;
 };
 
-class Canvas : public Cloneable<Canvas> {
+class Canvas final : public Cloneable<Canvas> {
 public:
     int sortOrder = 0;
     CanvasScaler scaler;

@@ -40,7 +40,7 @@ struct ScreenMap {
     Vec2 operator()(Vec2 local) const { return origin + xAxis * local.x + yAxis * local.y; }
 };
 
-class RectTransform : public Cloneable<RectTransform> {
+class RectTransform final : public Cloneable<RectTransform> {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

@@ -24,7 +24,7 @@
 
 namespace engine {
 
-class UiImage : public Cloneable<UiImage, UiGraphic> {
+class UiImage final : public Cloneable<UiImage, UiGraphic> {
 public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };

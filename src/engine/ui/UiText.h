@@ -36,7 +36,7 @@ enum class TextAlign {
     LowerRight,
 };
 
-class UiText : public Cloneable<UiText, UiGraphic> {
+class UiText final : public Cloneable<UiText, UiGraphic> {
 public:
     std::string text;  // UTF-8
     float fontSize = 36;
