@@ -61,11 +61,16 @@ private:
 };
 
 std::string Figures(const BalanceCell& cell) {
-    char text[128];
-    std::snprintf(text, sizeof text, "%.0f s   Lv %.0f   %.0f kills   %.0f coins%s", cell.survival.median,
-                  cell.level.median, cell.kills.median, cell.coins.median,
-                  cell.unfinished > 0 ? "   (some unfinished)" : "");
-    return text;
+    char coins[32] = "";
+    if (cell.coins.count > 0) std::snprintf(coins, sizeof coins, "   %.0f coins", cell.coins.median);
+    char text[160];
+    std::snprintf(text, sizeof text, "%.0f s   Lv %.0f   %.0f kills%s", cell.survival.median,
+                  cell.level.median, cell.kills.median, coins);
+    std::string line = text;
+    if (cell.unfinished > 0)
+        line += "   (" + std::to_string(cell.unfinished) + " of " + std::to_string(cell.sessions) +
+                " alive at the end)";
+    return line;
 }
 
 // One character's rows from `top`; returns the bottom of the panel.

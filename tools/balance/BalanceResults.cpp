@@ -33,16 +33,16 @@ bool ReadRun(const std::filesystem::path& file, RunFigures& run) {
         report.value("battle", nlohmann::json::object()).value("counters", nlohmann::json::object());
     if (clock.empty() || hero.empty()) return false;
     run = {clock.value("minute", 0.0) * 60 + clock.value("seconds", 0.0), hero.value("level", 0.0),
-           counters.value("enemyCount", 0.0),
-           hero.value("pickups", nlohmann::json::object()).value("coins", 0.0), false};
+           counters.value("enemyCount", 0.0), 0, false};
     return true;
 }
 
 Spread SpreadOf(std::vector<double> values) {
+    if (values.empty()) return {};
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
+    return {static_cast<int>(n), median, values.front(), values.back()};
 }
 
 // The number of the seed in "<character>-<seed>.json", for ordering; -1 when it is none.
@@ -55,6 +55,7 @@ long SeedOf(const std::filesystem::path& file, const std::string& character) {
 }
 
 std::string Cell(const Spread& s, const char* format) {
+    if (s.count == 0) return "-";
     char text[96];
     std::snprintf(text, sizeof text, format, s.median, s.min, s.max);
     return text;
@@ -91,8 +92,10 @@ BalanceResults BalanceResults::Read(const std::vector<BalanceConfig>& configs,
                 cell.survivals.push_back(run.survival);
                 level.push_back(run.level);
                 kills.push_back(run.kills);
-                coins.push_back(run.coins);
-                if (!run.finished) ++cell.unfinished;
+                if (run.finished)
+                    coins.push_back(run.coins);
+                else
+                    ++cell.unfinished;
             }
             cell.survival = SpreadOf(cell.survivals);
             cell.level = SpreadOf(level);
@@ -116,6 +119,8 @@ std::string BalanceResults::Table() const {
                  " | " + Cell(cell.kills, "%.0f (%.0f-%.0f)") + " | " + Cell(cell.coins, "%.0f (%.0f-%.0f)") +
                  " |\n";
     }
-    table += "\nEach figure: the median over the seeds (the lowest-the highest).\n";
+    table +=
+        "\nEach figure: the median over the seeds (the lowest-the highest). Unfinished: still alive when "
+        "the session's time was up; its survival is that time, and its coins are left out.\n";
     return table;
 }

@@ -7,7 +7,8 @@
 //
 // A session's report is out/runs/<config id>/<character>-<seed>.json (the game's --report). Its
 // first finished run counts; a session that ended in its first run (its --seconds were up) counts
-// with the figures it had then and is marked unfinished.
+// with the figures it had then and is marked unfinished, but not for the coins: the purse is only
+// credited on the result screen.
 
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "BalanceConfigs.h"
 
 struct Spread {
+    int count = 0;  // of the values it sums up; none: the figures are 0
     double median = 0, min = 0, max = 0;
 };
 
