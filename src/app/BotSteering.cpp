@@ -13,7 +13,9 @@
 namespace {
 
 constexpr float kSecondsBetweenLooks = 0.2f;
-constexpr float kDangerRange = 40;  // enemies farther than this are not worth dodging
+// Enemies farther than the hero walks in this time are not worth dodging: a faster hero keeps its
+// distance in proportion, as it closes a gap sooner.
+constexpr float kDangerSeconds = 1.25f;
 constexpr float kPickupRange = 90;  // pickups farther than this are not worth a detour
 constexpr float kCrateWorth = 2;    // a closed crate counts as that much nearer than a gem
 constexpr float kDangerWeight = 3;
@@ -77,6 +79,7 @@ void BotSteering::Look(engine::Scene& scene) {
     if (!cratesFound_) FindCrates(scene);
     const engine::Vec2 at = Flat(hero->sceneObject().position());
 
+    const float dangerRange = kDangerSeconds * game->moveSpeed;
     engine::Vec2 danger{};
     Nearest enemy, pickup;
     auto visit = [&](const engine::SceneObject* field) {
@@ -87,8 +90,8 @@ void BotSteering::Look(engine::Scene& scene) {
             if (child->tag == "Enemy") {
                 enemy.Offer(offset);
                 const float d = engine::Length(offset);
-                if (d < kDangerRange && d > 0.01f) {
-                    const float closeness = (kDangerRange - d) / kDangerRange;
+                if (d < dangerRange && d > 0.01f) {
+                    const float closeness = (dangerRange - d) / dangerRange;
                     danger += offset * (-closeness * closeness / d);
                 }
             } else if (const float worth = PickupWorth(child->tag); worth > 0) {
@@ -101,7 +104,7 @@ void BotSteering::Look(engine::Scene& scene) {
     for (const engine::Ref<SupplyCrate>& crate : crates_)
         if (crate && !crate->isOpen) pickup.Offer(Flat(crate->sceneObject().position()) - at, kCrateWorth);
 
-    if (hero->isGarlic && enemy.distance < kDangerRange * 2) {
+    if (hero->isGarlic && enemy.distance < dangerRange * 2) {
         wish_ = enemy.offset;
         return;
     }

@@ -72,6 +72,10 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
                    "monkey-SEED.rec)")
         ->check(CLI::PositiveNumber)
         ->excludes(replay);
+    app.add_option("--runs", o.runs,
+                   "End the session once N runs have been through the result screen (it ends "
+                   "sooner if --seconds are up first)")
+        ->check(CLI::PositiveNumber);
     replay->excludes("--autoplay");
     try {
         app.parse(argc, argv);

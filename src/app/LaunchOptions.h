@@ -28,6 +28,7 @@ struct LaunchOptions {
     std::string recordPath;       // non-empty: record the session's inputs there
     std::string replayPath;       // non-empty: play that recording back, headless
     long long monkeyPresses = 0;  // above 0: the random-press monkey plays, this many presses
+    int runs = 0;                 // above 0: the session ends once this many runs are finished
 };
 
 // Parses argv. Returns the options, or an exit code when the program should stop now (--help

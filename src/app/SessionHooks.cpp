@@ -5,6 +5,7 @@
 #include "engine/app/SplashScreen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
+#include "results/ResultManager.h"
 
 std::optional<unsigned long long> SessionHooks::frameLimit() const {
     if (replayer) return replayer->recording().frames.size();
@@ -36,5 +37,8 @@ bool SessionHooks::EndFrame() {
         }
     }
     if (monkey && monkey->done()) return false;
+    if (runLimit > 0 && ResultManager::Inst &&
+        ResultManager::Inst->finishedRuns.size() >= static_cast<std::size_t>(runLimit))
+        return false;
     return !replayer || !replayer->finished();
 }

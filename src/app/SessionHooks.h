@@ -8,8 +8,8 @@
 //   session.Act(scene, dt);            // where the bot plays, before it
 //   if (!session.EndFrame()) stop;
 //
-// It stops the session when the replay is over, when the monkey has pressed enough, or when an
-// invariant broke (failure() says which).
+// It stops the session when the replay is over, when the monkey has pressed enough, when the runs
+// asked for are finished, or when an invariant broke (failure() says which).
 
 #include <memory>
 #include <optional>
@@ -30,6 +30,7 @@ public:
     std::optional<Replayer> replayer;
     std::optional<Monkey> monkey;
     std::optional<Invariants> invariants;
+    int runLimit = 0;  // above 0: stop once this many runs are finished
 
     // A replay runs for its recorded frames, the monkey until it has pressed enough; nothing:
     // as long as the loop was asked.

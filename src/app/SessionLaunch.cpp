@@ -84,7 +84,9 @@ void SessionLaunch::Begin(const LaunchOptions& options, engine::Scene& scene) {
         session_.recorder = Recorder::Open(recordPath_, start, scene.System<engine::UiSystem>());
         recordFailed_ = !session_.recorder;
     }
-    active_ = session_.replayer || session_.monkey || session_.invariants || session_.recorder;
+    session_.runLimit = options.runs;
+    active_ = session_.replayer || session_.monkey || session_.invariants || session_.recorder ||
+              session_.runLimit > 0;
 }
 
 int SessionLaunch::Finish(const engine::Scene& scene) {

@@ -60,7 +60,11 @@ void Pickup::Update() {
     }
     if (!endKnockBack) return;
     const engine::Vec3 at = self.position();
-    const engine::Vec2 step = MoveTowards(engine::Vec2{at.x, at.y}, engine::Vec2{target.x, target.y},
-                                          moveSpeed * engine::Time::deltaTime());
+    const engine::Vec2 home{target.x, target.y};
+    const engine::Vec2 step =
+        MoveTowards(engine::Vec2{at.x, at.y}, home, moveSpeed * engine::Time::deltaTime());
     self.SetPosition({step.x, step.y, 0});
+    // A hero on the move walks farther in a frame than the contact distance, so a pickup that
+    // only reached the pick point would trail it for as long as it walks: landing on it collects.
+    if (step == home) Collect();
 }

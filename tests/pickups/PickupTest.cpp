@@ -60,6 +60,21 @@ TEST(Pickup, TheCircleStartsOneJumpAwayThenItHomesAndPaysOnce) {
     EXPECT_TRUE(s.game->gemList.empty());
 }
 
+TEST(Pickup, AHomingPickupCatchesAHeroThatWalksFartherPerFrameThanTheContactDistance) {
+    PickupTestScene s;
+    Gem& gem = s.Pickup<Gem>("Gem", {1.5f, 0, 0});
+    gem.exp = 2;
+    gem.moveSpeed = 95;
+    engine::Ref<engine::SceneObject> object = &gem.sceneObject();
+    for (int frame = 0; frame < 120 && object; ++frame) {
+        s.hero->SetPosition(s.hero->position() + engine::Vec3{0, 0.6f, 0});  // 36 units a second
+        s.Frames(1);
+    }
+    EXPECT_FALSE(object);
+    EXPECT_EQ(s.exp->currentExp, 2);
+    EXPECT_EQ(s.result->getGemCount, 1);
+}
+
 TEST(Pickup, ACalledInCoinFliesStraightHomeAndIgnoresTheCircle) {
     PickupTestScene s;
     Coin& coin = s.Pickup<Coin>("Coin", {20, 0, 0});

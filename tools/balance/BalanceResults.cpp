@@ -1,0 +1,126 @@
+#include "BalanceResults.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct RunFigures {
+    double survival = 0, level = 0, kills = 0, coins = 0;
+    bool finished = true;
+};
+
+bool ReadRun(const std::filesystem::path& file, RunFigures& run) {
+    std::ifstream in(file);
+    const nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
+    if (report.is_discarded() || !report.is_object()) return false;
+    const nlohmann::json& runs = report.value("runs", nlohmann::json::array());
+    if (!runs.empty()) {
+        const nlohmann::json& first = runs.front();
+        run = {first.value("survivalSeconds", 0.0), first.value("level", 0.0), first.value("kills", 0.0),
+               first.value("coinsEarned", 0.0), true};
+        return true;
+    }
+    // Still in the first run when the session's time was up.
+    const nlohmann::json clock =
+        report.value("battle", nlohmann::json::object()).value("clock", nlohmann::json::object());
+    const nlohmann::json hero = report.value("hero", nlohmann::json::object());
+    const nlohmann::json counters =
+        report.value("battle", nlohmann::json::object()).value("counters", nlohmann::json::object());
+    if (clock.empty() || hero.empty()) return false;
+    run = {clock.value("minute", 0.0) * 60 + clock.value("seconds", 0.0), hero.value("level", 0.0),
+           counters.value("enemyCount", 0.0), 0, false};
+    return true;
+}
+
+Spread SpreadOf(std::vector<double> values) {
+    if (values.empty()) return {};
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {static_cast<int>(n), median, values.front(), values.back()};
+}
+
+// The number of the seed in "<character>-<seed>.json", for ordering; -1 when it is none.
+long SeedOf(const std::filesystem::path& file, const std::string& character) {
+    const std::string stem = file.stem().string();
+    if (stem.rfind(character + "-", 0) != 0) return -1;
+    const std::string digits = stem.substr(character.size() + 1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stol(digits);
+}
+
+std::string Cell(const Spread& s, const char* format) {
+    if (s.count == 0) return "-";
+    char text[96];
+    std::snprintf(text, sizeof text, format, s.median, s.min, s.max);
+    return text;
+}
+
+}  // namespace
+
+const char* const BalanceResults::kCharacters[2] = {"battle-priest", "shaman"};
+
+std::string CharacterLabel(const std::string& character) {
+    return character == "shaman" ? "Shaman" : "Battle Priest";
+}
+
+BalanceResults BalanceResults::Read(const std::vector<BalanceConfig>& configs,
+                                    const std::filesystem::path& runs) {
+    BalanceResults results;
+    for (const char* character : kCharacters) {
+        for (const BalanceConfig& config : configs) {
+            std::map<long, RunFigures> bySeed;
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(runs / config.id, error)) {
+                const long seed = SeedOf(entry.path(), character);
+                RunFigures run;
+                if (seed >= 0 && entry.path().extension() == ".json" && ReadRun(entry.path(), run))
+                    bySeed[seed] = run;
+            }
+            if (bySeed.empty()) continue;
+            BalanceCell cell;
+            cell.character = character;
+            cell.config = &config;
+            cell.sessions = static_cast<int>(bySeed.size());
+            std::vector<double> level, kills, coins;
+            for (const auto& [seed, run] : bySeed) {
+                cell.survivals.push_back(run.survival);
+                level.push_back(run.level);
+                kills.push_back(run.kills);
+                if (run.finished)
+                    coins.push_back(run.coins);
+                else
+                    ++cell.unfinished;
+            }
+            cell.survival = SpreadOf(cell.survivals);
+            cell.level = SpreadOf(level);
+            cell.kills = SpreadOf(kills);
+            cell.coins = SpreadOf(coins);
+            results.cells_.push_back(std::move(cell));
+        }
+    }
+    return results;
+}
+
+std::string BalanceResults::Table() const {
+    std::string table =
+        "| character | talents | runs | survival s | level | kills | coins |\n"
+        "|---|---|---|---|---|---|---|\n";
+    for (const BalanceCell& cell : cells_) {
+        std::string runs = std::to_string(cell.sessions);
+        if (cell.unfinished > 0) runs += " (" + std::to_string(cell.unfinished) + " unfinished)";
+        table += "| " + CharacterLabel(cell.character) + " | " + cell.config->label + " | " + runs + " | " +
+                 Cell(cell.survival, "%.0f (%.0f-%.0f)") + " | " + Cell(cell.level, "%.0f (%.0f-%.0f)") +
+                 " | " + Cell(cell.kills, "%.0f (%.0f-%.0f)") + " | " + Cell(cell.coins, "%.0f (%.0f-%.0f)") +
+                 " |\n";
+    }
+    table +=
+        "\nEach figure: the median over the seeds (the lowest-the highest). Unfinished: still alive when "
+        "the session's time was up; its survival is that time, and its coins are left out.\n";
+    return table;
+}

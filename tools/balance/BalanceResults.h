@@ -1,0 +1,48 @@
+#pragma once
+// The first runs of the balance report's sessions, gathered by set-up and character, and their
+// figures: the median and the range over the seeds.
+//
+//   BalanceResults results = BalanceResults::Read(configs, "out/runs");
+//   std::string table = results.Table();                 // a Markdown table
+//
+// A session's report is out/runs/<config id>/<character>-<seed>.json (the game's --report). Its
+// first finished run counts; a session that ended in its first run (its --seconds were up) counts
+// with the figures it had then and is marked unfinished, but not for the coins: the purse is only
+// credited on the result screen.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BalanceConfigs.h"
+
+struct Spread {
+    int count = 0;  // of the values it sums up; none: the figures are 0
+    double median = 0, min = 0, max = 0;
+};
+
+struct BalanceCell {
+    std::string character;  // "battle-priest" or "shaman"
+    const BalanceConfig* config = nullptr;
+    int sessions = 0;
+    int unfinished = 0;
+    Spread survival, level, kills, coins;
+    std::vector<double> survivals;  // one per session, by seed
+};
+
+class BalanceResults {
+public:
+    static const char* const kCharacters[2];
+
+    static BalanceResults Read(const std::vector<BalanceConfig>& configs, const std::filesystem::path& runs);
+
+    // By character, then set-up, in the order of the set-ups; cells without sessions are left out.
+    const std::vector<BalanceCell>& cells() const { return cells_; }
+    std::string Table() const;
+
+private:
+    std::vector<BalanceCell> cells_;
+};
+
+// "Battle Priest" for "battle-priest".
+std::string CharacterLabel(const std::string& character);

@@ -1,0 +1,61 @@
+// The balance report's helper: writes the saves of the talent set-ups the report compares, and
+// turns the reports of the game's sessions into a table and a picture. scripts/balance.sh runs it.
+//
+//   balance_tool saves ASSETS OUT      # OUT/saves/<id>/save.json for each set-up but the fresh
+//                                      # save; prints the set-up ids, one a line
+//   balance_tool report ASSETS OUT     # reads OUT/runs/<id>/<character>-<seed>.json, writes
+//                                      # OUT/balance.md and OUT/balance.png, prints the table
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "BalanceConfigs.h"
+#include "BalancePlot.h"
+#include "BalanceResults.h"
+
+namespace {
+
+// The survival a fresh save aims at, in seconds: the green band of the picture.
+constexpr double kTargetFrom = 240;
+constexpr double kTargetTo = 480;
+
+int Saves(const std::vector<BalanceConfig>& configs, const std::filesystem::path& out) {
+    for (const BalanceConfig& config : configs) {
+        if (config.id != "fresh" && !WriteSave(config, out / "saves" / config.id)) return 1;
+        std::printf("%s\n", config.id.c_str());
+    }
+    return 0;
+}
+
+int Report(const std::vector<BalanceConfig>& configs, const std::filesystem::path& out) {
+    const BalanceResults results = BalanceResults::Read(configs, out / "runs");
+    if (results.cells().empty()) {
+        std::fprintf(stderr, "no session reports in %s\n", (out / "runs").c_str());
+        return 1;
+    }
+    const std::string table = results.Table();
+    std::ofstream(out / "balance.md") << table;
+    std::fputs(table.c_str(), stdout);
+    if (!DrawBalancePlot(results, (out / "balance.png").string(), kTargetFrom, kTargetTo)) return 1;
+    std::printf("\nwritten: %s, %s\n", (out / "balance.md").c_str(), (out / "balance.png").c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc == 4 ? argv[1] : "";
+    if (command != "saves" && command != "report") {
+        std::fprintf(stderr, "usage: balance_tool saves|report ASSETS OUT\n");
+        return 2;
+    }
+    try {
+        const std::vector<BalanceConfig> configs = BalanceConfigs(argv[2]);
+        return command == "saves" ? Saves(configs, argv[3]) : Report(configs, argv[3]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "balance_tool: %s\n", e.what());
+        return 1;
+    }
+}
