@@ -20,7 +20,7 @@
 
 namespace engine {
 
-class FloatingJoystick : public Cloneable<FloatingJoystick>, public UiPointerHandler {
+class FloatingJoystick final : public Cloneable<FloatingJoystick>, public UiPointerHandler {
 public:
     float handleRange = 1;
     float deadZone = 0;

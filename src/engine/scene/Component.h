@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/scene/Ref.h"
@@ -139,6 +140,16 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
 };
+
+// The component as a T, or null. A final type is recognised by its tag; others need the cast.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        return component->exactType() == ComponentTypeTag<T>() ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 // Implements Clone for a concrete component type by copying it.
 template <class Derived, class Base>

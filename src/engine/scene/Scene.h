@@ -101,7 +101,7 @@ public:
     std::vector<T*> FindActive() const {
         std::vector<T*> found;
         for (Component* c : live_) {
-            if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) found.push_back(t);
+            if (auto* t = ComponentAs<T>(c); t && c->isActiveAndEnabled()) found.push_back(t);
         }
         return found;
     }

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -85,7 +84,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = As<T>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -93,7 +92,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* t = As<T>(c.get())) found.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) found.push_back(t);
         }
         return found;
     }
@@ -126,15 +125,6 @@ public:
     SceneObject(Key, Scene& scene, std::string objectName, bool isTemplate);
 
 private:
-    // The component as a T, or null. A final type is recognised by its tag; others need the cast.
-    template <class T>
-    static T* As(Component* component) {
-        if constexpr (std::is_final_v<T>) {
-            return component->exactType() == ComponentTypeTag<T>() ? static_cast<T*>(component) : nullptr;
-        } else {
-            return dynamic_cast<T*>(component);
-        }
-    }
     void Attach(std::unique_ptr<Component> component);
     void RefreshActivity();
 

@@ -18,7 +18,7 @@
 
 namespace engine {
 
-class UiButton : public Cloneable<UiButton>, public UiPointerHandler {
+class UiButton final : public Cloneable<UiButton>, public UiPointerHandler {
 public:
     bool interactable = true;
     Ref<UiGraphic> targetGraphic;

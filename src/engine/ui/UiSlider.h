@@ -22,7 +22,7 @@
 
 namespace engine {
 
-class UiSlider : public Cloneable<UiSlider>, public UiPointerHandler {
+class UiSlider final : public Cloneable<UiSlider>, public UiPointerHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
