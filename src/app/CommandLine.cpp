@@ -34,6 +34,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     app.add_option(
         "--save-dir", o.saveDir,
         "Folder of the save file (default: the user's data folder; headless without it, nothing is saved)");
+    app.add_option("--save-trace", o.saveTracePath,
+                   "Engineers: append a line to FILE before each save starts (its kind and the state "
+                   "saved) and one after it returns, each written out at once");
     app.add_option("--assets", o.assetsDir,
                    "Folder of the game's assets (default: the installed copy, else the build's)");
     app.add_option("--report", o.reportPath,

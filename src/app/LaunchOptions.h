@@ -11,6 +11,7 @@ struct LaunchOptions {
                         // window, the default length headless)
     std::uint64_t seed = 1;
     std::string saveDir;         // empty: the user's data folder
+    std::string saveTracePath;   // non-empty: each save is traced there as it begins and returns
     std::string assetsDir;       // empty: looked up (see AssetFolder.h)
     std::string reportPath;      // "-" for stdout; empty: no report
     std::string screenshotPath;  // empty: no screenshot

@@ -18,6 +18,8 @@ void ConnectSaveData(const LaunchOptions& options) {
     else if (!options.headless)
         SaveManager::Inst->store =
             std::make_shared<engine::SaveStore>(engine::SaveStore::DefaultDirectory(kAppFolder));
+    if (!options.saveTracePath.empty())
+        SaveManager::Inst->trace = std::make_shared<SaveTrace>(options.saveTracePath);
     engine::AppEvents::SetPauseHandler([] {
         if (SaveManager::Inst) SaveManager::Inst->OnApplicationPause();
     });

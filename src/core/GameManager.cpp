@@ -157,7 +157,7 @@ void GameManager::GainCoin(float value) {
     coin += std::trunc(value);
     CoinTextUpdate();
     // Every credit is written at once, so that no coin is lost if the game is killed.
-    if (SaveManager::Inst) SaveManager::Inst->Save();
+    if (SaveManager::Inst) SaveManager::Inst->Save(SaveKind::Credit);
 }
 
 bool GameManager::ReduceCoin(float value) {

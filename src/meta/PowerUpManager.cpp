@@ -175,7 +175,7 @@ void PowerUpManager::OnClickBuy() {
     UpdateMessageWindow(currentPowerUpData);
     PlaySE(SEClip::PowerUp);
     // Written at once, so that a purchase survives the game being killed.
-    if (SaveManager::Inst) SaveManager::Inst->Save();
+    if (SaveManager::Inst) SaveManager::Inst->Save(SaveKind::Purchase);
 }
 
 std::vector<int> PowerUpManager::FitLevels(std::vector<int> levels, CharacterName character) const {

@@ -18,6 +18,20 @@ const char* const kCameraSlider = "CameraSlider";
 const char* const kFirstPlay = "FirstPlay";
 const char* const kTutorialGarlic = "TutorialCarlic";
 
+const char* KindName(SaveKind kind) {
+    switch (kind) {
+        case SaveKind::Purchase:
+            return "purchase";
+        case SaveKind::Credit:
+            return "credit";
+        case SaveKind::Background:
+            return "background";
+        case SaveKind::Quit:
+            return "quit";
+    }
+    return "save";
+}
+
 float SliderValue(const engine::Ref<engine::UiSlider>& slider) {
     return slider ? slider->value() : 0.0f;
 }
@@ -67,7 +81,7 @@ void SaveManager::Load() {
     isTutorialGarlic = s.GetBool(kTutorialGarlic, false);
 }
 
-void SaveManager::Save() {
+void SaveManager::Save(SaveKind kind) {
     if (!store) return;
     const PowerUpManager& shop = *PowerUpManager::Inst;
     const SettingsManager& settings = *SettingsManager::Inst;
@@ -79,14 +93,19 @@ void SaveManager::Save() {
     store->SetFloat(kCameraSlider, SliderValue(settings.cameraSlider));
     store->SetBool(kFirstPlay, ResultManager::Inst->isFirstPlay);
     store->SetBool(kTutorialGarlic, isTutorialGarlic);
-    store->Save();
+    if (!trace) {
+        store->Save();
+        return;
+    }
+    trace->Begin(KindName(kind), store->Line());
+    trace->End(KindName(kind), store->Save());
 }
 
 void SaveManager::OnApplicationPause() {
-    Save();
+    Save(SaveKind::Background);
     if (SettingsManager::Inst) SettingsManager::Inst->PauseRun();
 }
 
 void SaveManager::OnApplicationQuit() {
-    Save();
+    Save(SaveKind::Quit);
 }

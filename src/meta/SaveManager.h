@@ -6,25 +6,32 @@
 // game is killed.
 //
 //   saveManager.store = std::make_shared<engine::SaveStore>(folder);   // before the first frame
-//   SaveManager::Inst->Save();
+//   saveManager.trace = std::make_shared<SaveTrace>(path);              // engineers only
+//   SaveManager::Inst->Save(SaveKind::Purchase);
 //
 // Without a store nothing is read or written (tests, and headless sessions given no save folder).
+// With a trace, every save is recorded in it as it begins and returns, under the name of its kind.
 
 #include <memory>
 #include <vector>
 
 #include "core/SingletonManager.h"
 #include "engine/save/SaveStore.h"
+#include "meta/SaveTrace.h"
+
+// Why the game saves.
+enum class SaveKind { Purchase, Credit, Background, Quit };
 
 class SaveManager : public SingletonManager<SaveManager> {
 public:
     std::shared_ptr<engine::SaveStore> store;
+    std::shared_ptr<SaveTrace> trace;
 
     // The garlic tutorial has been done: runs stop offering the tutorial garlic.
     bool isTutorialGarlic = false;
 
     void Load();
-    void Save();
+    void Save(SaveKind kind);
     // The app went to the background (or its window lost focus): save, and pause a run in progress.
     void OnApplicationPause();
     void OnApplicationQuit();

@@ -2,10 +2,13 @@
 // survive a kill, and save files that are damaged or hand-edited.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/AppEvents.h"
+#include "engine/scene/Log.h"
 #include "meta/MetaTestScene.h"
 
 namespace {
@@ -28,7 +31,7 @@ TEST(SaveManager, AllEightKeysComeBackAfterARestart) {
         t.settings->cameraSlider->SetValue(-12);
         t.result->isFirstPlay = true;
         t.save->isTutorialGarlic = true;
-        t.save->Save();
+        t.save->Save(SaveKind::Quit);
     }
     MetaTestScene t(folder.path);
     t.Start();
@@ -96,6 +99,39 @@ TEST(SaveManager, PurchasesCreditsAndTheBackgroundSaveSurviveAKill) {
     EXPECT_FLOAT_EQ(t.game->coin, 57);
     EXPECT_EQ(t.shop->powerUpLevelList[0], 1);
     EXPECT_FLOAT_EQ(t.settings->bgmSlider->value(), 0.1f);
+}
+
+// The engineers' trace of the saves: a line as each save begins, with its kind and the state it
+// writes, and one as it returns, saying whether the file was written.
+TEST(SaveManager, EverySaveIsTracedAsItBeginsAndReturns) {
+    TempFolder folder;
+    {
+        MetaTestScene t(folder.path / "save");
+        t.save->trace = std::make_shared<SaveTrace>((folder.path / "trace").string());
+        t.Start();
+        t.game->GainCoin(150);
+        t.shop->OpenPowerUp();
+        t.shop->OnClickBuy();
+        t.save->OnApplicationPause();
+        std::ofstream(folder.path / "blocked") << "a file where the save folder should be";
+        t.save->store = std::make_shared<engine::SaveStore>(folder.path / "blocked");
+        engine::LogCapture warned;
+        t.save->OnApplicationQuit();
+    }
+    std::ifstream in(folder.path / "trace");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"begin credit ", "\"Coin\":150.0,"},     {"end credit saved", ""},
+        {"begin purchase ", "\"PowerUp\":[1,0,"}, {"end purchase saved", ""},
+        {"begin background ", "\"Coin\":50.0,"},  {"end background saved", ""},
+        {"begin quit ", "\"Coin\":50.0,"},        {"end quit failed", ""}};
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].rfind(expected[i].first, 0), 0u) << lines[i];
+        EXPECT_NE(lines[i].find(expected[i].second), std::string::npos) << lines[i];
+    }
 }
 
 struct BadFile {

@@ -257,6 +257,10 @@ bool SaveStore::Save() const {
     return true;
 }
 
+std::string SaveStore::Line() const {
+    return ToJson(values).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 template <typename T>
 const T* SaveStore::Find(const std::string& key) const {
     const auto it = values.find(key);

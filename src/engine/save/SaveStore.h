@@ -41,6 +41,8 @@ public:
     void Load();
     // Writes the whole store; false (with a warning) when the file could not be written.
     bool Save() const;
+    // The values as the file holds them, on one line ({} when empty): for traces and logs.
+    std::string Line() const;
 
     float GetFloat(const std::string& key, float def) const;
     bool GetBool(const std::string& key, bool def) const;
