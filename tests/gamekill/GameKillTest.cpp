@@ -130,10 +130,12 @@ TracedSaves ReadTrace(const fs::path& file, const std::optional<json>& start) {
     return traced;
 }
 
-int BeginsIn(const fs::path& file) {
+// The saves of this kind (any kind: empty) the trace shows beginning.
+int BeginsIn(const fs::path& file, const std::string& kind) {
+    const std::string head = kind.empty() ? "begin " : "begin " + kind + " ";
     int begins = 0;
     for (const std::string& line : WholeLines(ReadFile(file)))
-        if (line.rfind("begin ", 0) == 0) ++begins;
+        if (line.rfind(head, 0) == 0) ++begins;
     return begins;
 }
 
@@ -194,17 +196,18 @@ private:
     int status_ = 0;
 };
 
-// When a round's kill comes: right after the trace shows the k-th save beginning (k above 0), or
-// after a plain delay from the start, then a further random delay.
+// When a round's kill comes: right after the trace shows the k-th save (of one kind, or of any)
+// beginning (k above 0), or after a plain delay from the start, then a further random delay.
 struct KillPlan {
     int atBegin = 0;
+    std::string kind;
     std::chrono::microseconds delay{};
 };
 
 void WaitAndKill(Game& game, const KillPlan& plan, const fs::path& trace) {
     // A round that never gets to its save (the purse too thin to buy, say) is killed where it is.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (plan.atBegin > 0 && game.Running() && BeginsIn(trace) < plan.atBegin &&
+    while (plan.atBegin > 0 && game.Running() && BeginsIn(trace, plan.kind) < plan.atBegin &&
            std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     std::this_thread::sleep_for(plan.delay);
@@ -276,6 +279,11 @@ TEST(GameKill, EverySaveThatReturnedSurvivesAKillOfTheGame) {
         KillPlan plan;
         if (round % 4 == 2) {
             plan.delay = std::chrono::microseconds(plainDelay(random));
+        } else if (BotRound(round) && round % 8 == 4) {
+            // Purchases are the rarest saves: every other bot round waits for its first one.
+            plan.atBegin = 1;
+            plan.kind = "purchase";
+            plan.delay = std::chrono::microseconds(afterBegin(random));
         } else {
             plan.atBegin = whichSave(random);
             plan.delay = std::chrono::microseconds(afterBegin(random));

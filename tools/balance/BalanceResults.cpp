@@ -9,10 +9,23 @@
 
 namespace {
 
+// The level whose reaching time shows how fast a run levels (what luck and the pick-up circle buy).
+constexpr std::size_t kPacedLevel = 10;
+
 struct RunFigures {
     double survival = 0, level = 0, kills = 0, coins = 0;
     bool finished = true;
+    double pacedLevelAt = -1;  // seconds into the run; -1: never reached
 };
+
+double PacedLevelAt(const nlohmann::json& report) {
+    const nlohmann::json levelUps =
+        report.value("hero", nlohmann::json::object()).value("levelUps", nlohmann::json::array());
+    const std::size_t index = kPacedLevel - 2;  // the first level-up reaches level 2
+    return levelUps.is_array() && levelUps.size() > index && levelUps[index].is_number()
+               ? levelUps[index].get<double>()
+               : -1;
+}
 
 bool ReadRun(const std::filesystem::path& file, RunFigures& run) {
     std::ifstream in(file);
@@ -21,8 +34,12 @@ bool ReadRun(const std::filesystem::path& file, RunFigures& run) {
     const nlohmann::json& runs = report.value("runs", nlohmann::json::array());
     if (!runs.empty()) {
         const nlohmann::json& first = runs.front();
-        run = {first.value("survivalSeconds", 0.0), first.value("level", 0.0), first.value("kills", 0.0),
-               first.value("coinsEarned", 0.0), true};
+        run = {first.value("survivalSeconds", 0.0),
+               first.value("level", 0.0),
+               first.value("kills", 0.0),
+               first.value("coinsEarned", 0.0),
+               true,
+               PacedLevelAt(report)};
         return true;
     }
     // Still in the first run when the session's time was up.
@@ -32,8 +49,12 @@ bool ReadRun(const std::filesystem::path& file, RunFigures& run) {
     const nlohmann::json counters =
         report.value("battle", nlohmann::json::object()).value("counters", nlohmann::json::object());
     if (clock.empty() || hero.empty()) return false;
-    run = {clock.value("minute", 0.0) * 60 + clock.value("seconds", 0.0), hero.value("level", 0.0),
-           counters.value("enemyCount", 0.0), 0, false};
+    run = {clock.value("minute", 0.0) * 60 + clock.value("seconds", 0.0),
+           hero.value("level", 0.0),
+           counters.value("enemyCount", 0.0),
+           0,
+           false,
+           PacedLevelAt(report)};
     return true;
 }
 
@@ -87,10 +108,11 @@ BalanceResults BalanceResults::Read(const std::vector<BalanceConfig>& configs,
             cell.character = character;
             cell.config = &config;
             cell.sessions = static_cast<int>(bySeed.size());
-            std::vector<double> level, kills, coins;
+            std::vector<double> level, pacedLevelAt, kills, coins;
             for (const auto& [seed, run] : bySeed) {
                 cell.survivals.push_back(run.survival);
                 level.push_back(run.level);
+                if (run.pacedLevelAt >= 0) pacedLevelAt.push_back(run.pacedLevelAt);
                 kills.push_back(run.kills);
                 if (run.finished)
                     coins.push_back(run.coins);
@@ -99,6 +121,7 @@ BalanceResults BalanceResults::Read(const std::vector<BalanceConfig>& configs,
             }
             cell.survival = SpreadOf(cell.survivals);
             cell.level = SpreadOf(level);
+            cell.pacedLevelAt = SpreadOf(pacedLevelAt);
             cell.kills = SpreadOf(kills);
             cell.coins = SpreadOf(coins);
             results.cells_.push_back(std::move(cell));
@@ -108,19 +131,21 @@ BalanceResults BalanceResults::Read(const std::vector<BalanceConfig>& configs,
 }
 
 std::string BalanceResults::Table() const {
-    std::string table =
-        "| character | talents | runs | survival s | level | kills | coins |\n"
-        "|---|---|---|---|---|---|---|\n";
+    std::string table = "| character | talents | runs | survival s | level | level " +
+                        std::to_string(kPacedLevel) +
+                        " at s | kills | coins |\n"
+                        "|---|---|---|---|---|---|---|---|\n";
     for (const BalanceCell& cell : cells_) {
         std::string runs = std::to_string(cell.sessions);
         if (cell.unfinished > 0) runs += " (" + std::to_string(cell.unfinished) + " unfinished)";
         table += "| " + CharacterLabel(cell.character) + " | " + cell.config->label + " | " + runs + " | " +
                  Cell(cell.survival, "%.0f (%.0f-%.0f)") + " | " + Cell(cell.level, "%.0f (%.0f-%.0f)") +
-                 " | " + Cell(cell.kills, "%.0f (%.0f-%.0f)") + " | " + Cell(cell.coins, "%.0f (%.0f-%.0f)") +
-                 " |\n";
+                 " | " + Cell(cell.pacedLevelAt, "%.0f (%.0f-%.0f)") + " | " +
+                 Cell(cell.kills, "%.0f (%.0f-%.0f)") + " | " + Cell(cell.coins, "%.0f (%.0f-%.0f)") + " |\n";
     }
     table +=
         "\nEach figure: the median over the seeds (the lowest-the highest). Unfinished: still alive when "
-        "the session's time was up; its survival is that time, and its coins are left out.\n";
+        "the session's time was up; its survival is that time, and its coins are left out. Level " +
+        std::to_string(kPacedLevel) + " at: when the run reached it, over the runs that did.\n";
     return table;
 }

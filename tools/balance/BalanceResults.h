@@ -27,6 +27,7 @@ struct BalanceCell {
     int sessions = 0;
     int unfinished = 0;
     Spread survival, level, kills, coins;
+    Spread pacedLevelAt;            // when the run reached level 10, over the runs that did
     std::vector<double> survivals;  // one per session, by seed
 };
 
