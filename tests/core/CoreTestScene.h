@@ -15,6 +15,7 @@
 #include "core/TitleManager.h"
 #include "enemies/EnemyGenerator.h"
 #include "enemies/TimeManager.h"
+#include "support/ToneClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -40,10 +41,6 @@ constexpr float kFrame = 0.1f;
 
 using Clip = std::shared_ptr<const engine::AudioClip>;
 
-inline Clip Tone(const std::string& name) {
-    return std::make_shared<const engine::AudioClip>(
-        name, std::vector<float>(engine::AudioClip::kSampleRate, 0.5f));
-}
 
 struct CoreTestScene {
     engine::Scene scene;
@@ -64,8 +61,8 @@ struct CoreTestScene {
     engine::SceneObject* logoObject = nullptr;
     engine::SceneObject* heroPicture = nullptr;
     engine::SceneObject* gemObject = nullptr;
-    Clip titleMusic = Tone("title");
-    Clip battleMusic = Tone("battle");
+    Clip titleMusic = ToneClip("title", 1);
+    Clip battleMusic = ToneClip("battle", 1);
 
     CoreTestScene() {
         Manager<ADManager>();

@@ -17,7 +17,7 @@ struct CrateScene : pickuptest::PickupTestScene {
     // Bobbing would carry the crate across the 12-unit border; the call tests keep it still.
     explicit CrateScene(engine::Vec3 at, float upDown = 0) {
         sound->airDropSource = &scene.CreateObject("AirDropSource").AddComponent<engine::AudioSource>();
-        sound->seClipList = {{"", SEClip::AirDrop, pickuptest::Tone("call", 0.5f)}};
+        sound->seClipList = {{"", SEClip::AirDrop, ToneClip("call", 0.5f)}};
         engine::SceneObject& object = scene.CreateObject("AirDrop");
         object.SetPosition(at);
         crate = &object.AddComponent<AirDrop>();

@@ -27,6 +27,7 @@
 #include "player/PlayerManager.h"
 #include "presentation/SoundManager.h"
 #include "results/ResultManager.h"
+#include "support/ToneClip.h"
 
 namespace pickuptest {
 
@@ -37,11 +38,6 @@ struct NoAttack : IAttack {
     void Init() override {}
     void Attack() override {}
 };
-
-inline std::shared_ptr<const engine::AudioClip> Tone(const char* name, float seconds = 30) {
-    return std::make_shared<const engine::AudioClip>(
-        name, std::vector<float>(static_cast<std::size_t>(engine::AudioClip::kSampleRate * seconds), 0.5f));
-}
 
 struct PickupTestScene {
     engine::Scene scene;
@@ -57,8 +53,8 @@ struct PickupTestScene {
     engine::CircleCollider* circle = nullptr;
     engine::UiImage* gauge = nullptr;
     engine::UiText* levelText = nullptr;
-    std::shared_ptr<const engine::AudioClip> battleMusic = Tone("battle"),
-                                             invincibleMusic = Tone("invincible");
+    std::shared_ptr<const engine::AudioClip> battleMusic = ToneClip("battle", 30),
+                                             invincibleMusic = ToneClip("invincible", 30);
 
     PickupTestScene() {
         engine::Input::Reset();

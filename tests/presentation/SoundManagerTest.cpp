@@ -11,6 +11,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "presentation/SoundManager.h"
+#include "support/ToneClip.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ constexpr float kFrame = 0.1f;
 const std::string kNoSoundFile = "SoundFileが設定されていません";
 
 using Clip = std::shared_ptr<const engine::AudioClip>;
-
-Clip Tone(const std::string& name, float seconds) {
-    return std::make_shared<const engine::AudioClip>(
-        name, std::vector<float>(static_cast<std::size_t>(seconds * engine::AudioClip::kSampleRate), 0.5f));
-}
 
 // A sound whose level tells how far into it the playback is: 0 at the start, 1 at the end.
 Clip Ramp(const std::string& name, float seconds) {
@@ -79,9 +75,9 @@ protected:
             scene.Frame(kFrame);
     }
 
-    Clip knife = Tone("knife", 0.1f), hit = Tone("hit", 0.1f), levelUp = Tone("levelUp", 1.0f);
-    Clip coin = Tone("coin", 0.3f), horn = Ramp("horn", 2.0f);
-    Clip title = Tone("title", 4.0f), battle = Ramp("battle", 1.0f);
+    Clip knife = ToneClip("knife", 0.1f), hit = ToneClip("hit", 0.1f), levelUp = ToneClip("levelUp", 1.0f);
+    Clip coin = ToneClip("coin", 0.3f), horn = Ramp("horn", 2.0f);
+    Clip title = ToneClip("title", 4.0f), battle = Ramp("battle", 1.0f);
     engine::AudioMixer mixer;  // outlives the scene
     engine::Scene scene;
     SoundManager* sound = nullptr;
@@ -198,7 +194,7 @@ TEST_F(SoundManagerTest, RowWithoutASoundWarnsAndEndsTheCall) {
 }
 
 TEST_F(SoundManagerTest, EveryRowOfAKeyPlaysAndAKeyWithoutRowsIsQuiet) {
-    sound->seClipList.push_back({"a brighter coin", SEClip::GetCoin, Tone("coin2", 0.3f)});
+    sound->seClipList.push_back({"a brighter coin", SEClip::GetCoin, ToneClip("coin2", 0.3f)});
     engine::LogCapture log;
 
     sound->PlaySE(SEClip::GetCoin);
