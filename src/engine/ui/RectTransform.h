@@ -68,10 +68,9 @@ public:
     // Writes the object's local position from the anchors (parents first).
     void Layout() const;
     // The same for this object alone, its parent already laid out (a walk down the hierarchy).
-    void LayoutInPlacedParent() const { LayoutSelf(); }
+    void LayoutSelf() const;
 
 private:
-    void LayoutSelf() const;
     Vec2 AnchorPoint() const;
 
     // The anchored position, and the local position the last layout wrote: finding another one

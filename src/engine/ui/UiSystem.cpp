@@ -39,7 +39,7 @@ void CollectGraphics(const SceneObject& object, std::vector<UiGraphic*>& out) {
 // Top down, so every object is placed after the object it is anchored in.
 void LayoutTree(const SceneObject& object) {
     if (!object.activeInHierarchy()) return;
-    if (const auto* rt = object.GetComponent<RectTransform>()) rt->LayoutInPlacedParent();
+    if (const auto* rt = object.GetComponent<RectTransform>()) rt->LayoutSelf();
     for (const SceneObject* child : object.children())
         LayoutTree(*child);
 }
