@@ -80,6 +80,21 @@ TEST(GameScene, TitleButtonsLeadThroughTheCharacterChoiceIntoARun) {
     EXPECT_EQ(barrier.currentBarrier, barrier.maxBarrier - 1);
     Frames(scene, 120);
     EXPECT_FALSE(ProjectilesManager::Inst->deathHandPoolList.empty());
+
+    // The stick's dead zone: its radius is 160 screen pixels here, the dead zone 5 % of it (8 px).
+    // A 6-pixel drag leaves the hero standing; 12 pixels walks it.
+    const engine::Vec2 press{540, 1500};
+    auto walked = [&](float dragPx) {
+        const engine::Vec3 before = hero.sceneObject().position();
+        ui.PointerDown(press);
+        ui.PointerDrag(press + engine::Vec2{dragPx, 0});
+        Frames(scene, 10);
+        ui.PointerUp(press + engine::Vec2{dragPx, 0});
+        Frames(scene, 1);
+        return hero.sceneObject().position().x - before.x;
+    };
+    EXPECT_NEAR(walked(6), 0, 1e-3f) << "a drag inside the dead zone moved the hero";
+    EXPECT_GT(walked(12), 1) << "a drag past the dead zone did not move the hero";
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ float DrawPanel(Canvas& canvas, const BalanceResults& results, const std::string
         const float middle = barTop + kBarHeight / 2;
         canvas.Box(xOf(cell->survival.min), middle - 1, xOf(cell->survival.max) - xOf(cell->survival.min), 3,
                    kRange);
-        for (double seconds : cell->survivals)
+        for (const auto& [seed, seconds] : cell->survivalBySeed)
             canvas.Box(xOf(seconds) - 3, middle - 3, 7, 7, kRange);
         canvas.Text(Figures(*cell), 15, kAxisLeft + 4, barTop + kBarHeight + 3, -1, kDim);
         y += kRowHeight;

@@ -1,5 +1,7 @@
 #include "BalanceResults.h"
 
+#include "SeedComparison.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +13,9 @@ namespace {
 
 // The level whose reaching time shows how fast a run levels (what luck and the pick-up circle buy).
 constexpr std::size_t kPacedLevel = 10;
+
+// A run that never reached the paced level, for comparing paces: slower than any that did.
+constexpr double kNeverReached = -1e9;
 
 struct RunFigures {
     double survival = 0, level = 0, kills = 0, coins = 0;
@@ -75,6 +80,19 @@ long SeedOf(const std::filesystem::path& file, const std::string& character) {
     return std::stol(digits);
 }
 
+// "+25 s, **19-6** (p 0.007)": the median's gain over the fresh save, and the seeds on which the
+// talent did better and worse, in bold when that is beyond the seeds' spread.
+std::string GainCell(const Spread& talent, const Spread& fresh, const std::map<long, double>& talentBySeed,
+                     const std::map<long, double>& freshBySeed, const char* unit) {
+    if (talent.count == 0 || fresh.count == 0) return "-";
+    const SeedComparison c = SeedComparison::Of(talentBySeed, freshBySeed);
+    const char* bold = c.Clear() ? "**" : "";
+    char text[96];
+    std::snprintf(text, sizeof text, "%+.0f%s, %s%d-%d%s (p %.2g)", talent.median - fresh.median, unit, bold, c.wins,
+                  c.losses, bold, c.pValue);
+    return text;
+}
+
 std::string Cell(const Spread& s, const char* format) {
     if (s.count == 0) return "-";
     char text[96];
@@ -108,18 +126,22 @@ BalanceResults BalanceResults::Read(const std::vector<BalanceConfig>& configs,
             cell.character = character;
             cell.config = &config;
             cell.sessions = static_cast<int>(bySeed.size());
-            std::vector<double> level, pacedLevelAt, kills, coins;
+            std::vector<double> survival, level, pacedLevelAt, kills, coins;
             for (const auto& [seed, run] : bySeed) {
-                cell.survivals.push_back(run.survival);
+                cell.survivalBySeed[seed] = run.survival;
+                survival.push_back(run.survival);
                 level.push_back(run.level);
                 if (run.pacedLevelAt >= 0) pacedLevelAt.push_back(run.pacedLevelAt);
+                cell.paceBySeed[seed] = run.pacedLevelAt >= 0 ? -run.pacedLevelAt : kNeverReached;
                 kills.push_back(run.kills);
-                if (run.finished)
+                if (run.finished) {
+                    cell.coinsBySeed[seed] = run.coins;
                     coins.push_back(run.coins);
-                else
+                } else {
                     ++cell.unfinished;
+                }
             }
-            cell.survival = SpreadOf(cell.survivals);
+            cell.survival = SpreadOf(survival);
             cell.level = SpreadOf(level);
             cell.pacedLevelAt = SpreadOf(pacedLevelAt);
             cell.kills = SpreadOf(kills);
@@ -131,21 +153,38 @@ BalanceResults BalanceResults::Read(const std::vector<BalanceConfig>& configs,
 }
 
 std::string BalanceResults::Table() const {
-    std::string table = "| character | talents | runs | survival s | level | level " +
-                        std::to_string(kPacedLevel) +
-                        " at s | kills | coins |\n"
-                        "|---|---|---|---|---|---|---|---|\n";
+    const std::string paced = std::to_string(kPacedLevel);
+    std::string table = "| character | talents | runs | survival s | level | level " + paced +
+                        " at s | kills | coins | survival against a fresh save | level " + paced +
+                        " against a fresh save | coins against a fresh save |\n"
+                        "|---|---|---|---|---|---|---|---|---|---|---|\n";
+    const BalanceCell* fresh = nullptr;
     for (const BalanceCell& cell : cells_) {
+        if (cell.config->id == "fresh") fresh = &cell;
+        if (fresh && fresh->character != cell.character) fresh = nullptr;
+        auto against = [&](Spread BalanceCell::*spread, std::map<long, double> BalanceCell::*bySeed,
+                           const char* unit) -> std::string {
+            if (!fresh || fresh == &cell) return "-";
+            return GainCell(cell.*spread, fresh->*spread, cell.*bySeed, fresh->*bySeed, unit);
+        };
         std::string runs = std::to_string(cell.sessions);
         if (cell.unfinished > 0) runs += " (" + std::to_string(cell.unfinished) + " unfinished)";
+        const char* spread = "%.0f (%.0f-%.0f)";
         table += "| " + CharacterLabel(cell.character) + " | " + cell.config->label + " | " + runs + " | " +
-                 Cell(cell.survival, "%.0f (%.0f-%.0f)") + " | " + Cell(cell.level, "%.0f (%.0f-%.0f)") +
-                 " | " + Cell(cell.pacedLevelAt, "%.0f (%.0f-%.0f)") + " | " +
-                 Cell(cell.kills, "%.0f (%.0f-%.0f)") + " | " + Cell(cell.coins, "%.0f (%.0f-%.0f)") + " |\n";
+                 Cell(cell.survival, spread) + " | " + Cell(cell.level, spread) + " | " +
+                 Cell(cell.pacedLevelAt, spread) + " | " + Cell(cell.kills, spread) + " | " +
+                 Cell(cell.coins, spread) + " | " +
+                 against(&BalanceCell::survival, &BalanceCell::survivalBySeed, " s") + " | " +
+                 against(&BalanceCell::pacedLevelAt, &BalanceCell::paceBySeed, " s") + " | " +
+                 against(&BalanceCell::coins, &BalanceCell::coinsBySeed, "") + " |\n";
     }
     table +=
         "\nEach figure: the median over the seeds (the lowest-the highest). Unfinished: still alive when "
         "the session's time was up; its survival is that time, and its coins are left out. Level " +
-        std::to_string(kPacedLevel) + " at: when the run reached it, over the runs that did.\n";
+        paced + " at: when the run reached it, over the runs that did. Against a fresh save: the gain of the median, "
+        "and the seeds on which the run with the talents did better (lasted longer, reached level " +
+        paced + " sooner, earned more) and worse than the fresh save's run of "
+        "the same character (ties left out), in bold when that many wins would come by chance less than "
+        "once in twenty (p, the sign test).\n";
     return table;
 }

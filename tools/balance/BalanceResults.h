@@ -5,12 +5,17 @@
 //   BalanceResults results = BalanceResults::Read(configs, "out/runs");
 //   std::string table = results.Table();                 // a Markdown table
 //
+// The table sets each talent's runs against the fresh save's of the same character, seed by seed:
+// on how many seeds the talent's run lasted longer (reached level 10 sooner, earned more), and whether that is beyond the
+// spread of the seeds (SeedComparison).
+//
 // A session's report is out/runs/<config id>/<character>-<seed>.json (the game's --report). Its
 // first finished run counts; a session that ended in its first run (its --seconds were up) counts
 // with the figures it had then and is marked unfinished, but not for the coins: the purse is only
 // credited on the result screen.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,7 +33,9 @@ struct BalanceCell {
     int unfinished = 0;
     Spread survival, level, kills, coins;
     Spread pacedLevelAt;            // when the run reached level 10, over the runs that did
-    std::vector<double> survivals;  // one per session, by seed
+    std::map<long, double> survivalBySeed;  // one per session
+    std::map<long, double> coinsBySeed;     // of the finished runs
+    std::map<long, double> paceBySeed;      // minus the time level 10 was reached; never: the lowest
 };
 
 class BalanceResults {
