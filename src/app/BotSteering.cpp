@@ -12,7 +12,11 @@
 
 namespace {
 
-constexpr float kSecondsBetweenLooks = 0.2f;
+// The bot looks over the field again each time the hero has walked this far at its run speed
+// (0.2 s at the base speed): a faster hero meets what is coming sooner, so a player with the
+// Movement talent reacts sooner too.
+constexpr float kDistanceBetweenLooks = 6.4f;
+constexpr float kSecondsBetweenLooksUnknownSpeed = 0.2f;
 // Enemies farther than the hero walks in this time are not worth dodging: a faster hero keeps its
 // distance in proportion, as it closes a gap sooner.
 constexpr float kDangerSeconds = 1.25f;
@@ -58,7 +62,8 @@ struct Nearest {
 std::optional<engine::Vec2> BotSteering::Wish(engine::Scene& scene, float dt) {
     lookTimer_ -= dt;
     if (lookTimer_ <= 0) {
-        lookTimer_ = kSecondsBetweenLooks;
+        const GameManager* game = GameManager::Inst.get();
+        lookTimer_ = game && game->moveSpeed > 0 ? kDistanceBetweenLooks / game->moveSpeed : kSecondsBetweenLooksUnknownSpeed;
         Look(scene);
     }
     return wish_;
