@@ -63,7 +63,8 @@ std::optional<engine::Vec2> BotSteering::Wish(engine::Scene& scene, float dt) {
     lookTimer_ -= dt;
     if (lookTimer_ <= 0) {
         const GameManager* game = GameManager::Inst.get();
-        lookTimer_ = game && game->moveSpeed > 0 ? kDistanceBetweenLooks / game->moveSpeed : kSecondsBetweenLooksUnknownSpeed;
+        lookTimer_ = game && game->moveSpeed > 0 ? kDistanceBetweenLooks / game->moveSpeed
+                                                 : kSecondsBetweenLooksUnknownSpeed;
         Look(scene);
     }
     return wish_;

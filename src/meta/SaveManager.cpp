@@ -97,8 +97,9 @@ void SaveManager::Save(SaveKind kind) {
         store->Save();
         return;
     }
-    trace->Begin(KindName(kind), store->Line());
-    trace->End(KindName(kind), store->Save());
+    const char* name = KindName(kind);
+    trace->Begin(name, store->Line());
+    trace->End(name, store->Save());
 }
 
 void SaveManager::OnApplicationPause() {

@@ -41,7 +41,6 @@ constexpr float kFrame = 0.1f;
 
 using Clip = std::shared_ptr<const engine::AudioClip>;
 
-
 struct CoreTestScene {
     engine::Scene scene;
     GameManager* game = nullptr;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -71,6 +72,13 @@ Spread SpreadOf(std::vector<double> values) {
     return {static_cast<int>(n), median, values.front(), values.back()};
 }
 
+Spread SpreadOf(const std::map<long, double>& bySeed) {
+    std::vector<double> values;
+    for (const auto& [seed, value] : bySeed)
+        values.push_back(value);
+    return SpreadOf(std::move(values));
+}
+
 // The number of the seed in "<character>-<seed>.json", for ordering; -1 when it is none.
 long SeedOf(const std::filesystem::path& file, const std::string& character) {
     const std::string stem = file.stem().string();
@@ -88,8 +96,8 @@ std::string GainCell(const Spread& talent, const Spread& fresh, const std::map<l
     const SeedComparison c = SeedComparison::Of(talentBySeed, freshBySeed);
     const char* bold = c.Clear() ? "**" : "";
     char text[96];
-    std::snprintf(text, sizeof text, "%+.0f%s, %s%d-%d%s (p %.2g)", talent.median - fresh.median, unit, bold, c.wins,
-                  c.losses, bold, c.pValue);
+    std::snprintf(text, sizeof text, "%+.0f%s, %s%d-%d%s (p %.2g)", talent.median - fresh.median, unit, bold,
+                  c.wins, c.losses, bold, c.pValue);
     return text;
 }
 
@@ -126,26 +134,23 @@ BalanceResults BalanceResults::Read(const std::vector<BalanceConfig>& configs,
             cell.character = character;
             cell.config = &config;
             cell.sessions = static_cast<int>(bySeed.size());
-            std::vector<double> survival, level, pacedLevelAt, kills, coins;
+            std::vector<double> level, pacedLevelAt, kills;
             for (const auto& [seed, run] : bySeed) {
                 cell.survivalBySeed[seed] = run.survival;
-                survival.push_back(run.survival);
                 level.push_back(run.level);
                 if (run.pacedLevelAt >= 0) pacedLevelAt.push_back(run.pacedLevelAt);
                 cell.paceBySeed[seed] = run.pacedLevelAt >= 0 ? -run.pacedLevelAt : kNeverReached;
                 kills.push_back(run.kills);
-                if (run.finished) {
+                if (run.finished)
                     cell.coinsBySeed[seed] = run.coins;
-                    coins.push_back(run.coins);
-                } else {
+                else
                     ++cell.unfinished;
-                }
             }
-            cell.survival = SpreadOf(survival);
+            cell.survival = SpreadOf(cell.survivalBySeed);
             cell.level = SpreadOf(level);
             cell.pacedLevelAt = SpreadOf(pacedLevelAt);
             cell.kills = SpreadOf(kills);
-            cell.coins = SpreadOf(coins);
+            cell.coins = SpreadOf(cell.coinsBySeed);
             results.cells_.push_back(std::move(cell));
         }
     }
@@ -181,9 +186,11 @@ std::string BalanceResults::Table() const {
     table +=
         "\nEach figure: the median over the seeds (the lowest-the highest). Unfinished: still alive when "
         "the session's time was up; its survival is that time, and its coins are left out. Level " +
-        paced + " at: when the run reached it, over the runs that did. Against a fresh save: the gain of the median, "
+        paced +
+        " at: when the run reached it, over the runs that did. Against a fresh save: the gain of the median, "
         "and the seeds on which the run with the talents did better (lasted longer, reached level " +
-        paced + " sooner, earned more) and worse than the fresh save's run of "
+        paced +
+        " sooner, earned more) and worse than the fresh save's run of "
         "the same character (ties left out), in bold when that many wins would come by chance less than "
         "once in twenty (p, the sign test).\n";
     return table;

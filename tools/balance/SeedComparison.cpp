@@ -8,7 +8,8 @@ namespace {
 double UpperTail(int k, int n) {
     double sum = 0;
     for (int i = k; i <= n; ++i)
-        sum += std::exp(std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) - n * std::log(2.0));
+        sum += std::exp(std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) -
+                        n * std::log(2.0));
     return sum;
 }
 

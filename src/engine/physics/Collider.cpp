@@ -6,21 +6,9 @@
 
 namespace engine {
 
-namespace {
-
-// The first rigid body among the object's components, as GetComponent finds it.
-RigidBody* BodyOn(const SceneObject& object) {
-    for (const auto& c : object.components()) {
-        if (RigidBody* body = c->asRigidBody()) return body;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 RigidBody* Collider::attachedRigidbody() const {
     for (const SceneObject* o = &sceneObject(); o; o = o->parent()) {
-        if (RigidBody* body = BodyOn(*o); body && body->isActiveAndEnabled()) return body;
+        if (RigidBody* body = o->GetComponent<RigidBody>(); body && body->isActiveAndEnabled()) return body;
     }
     return nullptr;
 }
@@ -32,7 +20,7 @@ bool Collider::bodyDisabled() const {
 
 RigidBody* Collider::nearestRigidbody() const {
     for (const SceneObject* o = &sceneObject(); o; o = o->parent()) {
-        if (RigidBody* body = BodyOn(*o)) return body;
+        if (RigidBody* body = o->GetComponent<RigidBody>()) return body;
     }
     return nullptr;
 }

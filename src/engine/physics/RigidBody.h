@@ -33,8 +33,6 @@ public:
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
 
-    RigidBody* asRigidBody() override { return this; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

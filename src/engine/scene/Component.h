@@ -83,7 +83,6 @@ private:
 };
 
 class Behaviour;
-class RigidBody;
 
 // An address that stands for one component type, so that a type can be recognised without the
 // string comparisons a failed dynamic cast makes here.
@@ -112,8 +111,6 @@ public:
     // This component as a behaviour, or null: a cheap test for the contact and routine paths,
     // which ask it of every component they pass.
     virtual Behaviour* asBehaviour() { return nullptr; }
-    // This component as a rigid body, or null: colliders ask it of their objects every physics step.
-    virtual RigidBody* asRigidBody() { return nullptr; }
     // The tag of the type this component was made as (through Cloneable), or null.
     virtual const void* exactType() const { return nullptr; }
 

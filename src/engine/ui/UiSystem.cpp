@@ -75,15 +75,16 @@ const std::vector<Canvas*>& UiSystem::CanvasesInDrawOrder() const {
     return drawOrder_;
 }
 
-void UiSystem::Layout() {
-    for (Canvas* c : CanvasesInDrawOrder())
+const std::vector<Canvas*>& UiSystem::Layout() {
+    const std::vector<Canvas*>& canvases = CanvasesInDrawOrder();
+    for (Canvas* c : canvases)
         LayoutTree(c->sceneObject());
+    return canvases;
 }
 
 void UiSystem::Draw() {
     if (!renderer_) return;
-    Layout();
-    for (Canvas* c : drawOrder_) {
+    for (Canvas* c : Layout()) {
         UiPainter painter(*renderer_, *texts_, c->scaleFactor());
         graphics_.clear();
         CollectGraphics(c->sceneObject(), graphics_);
@@ -94,8 +95,8 @@ void UiSystem::Draw() {
 }
 
 UiGraphic* UiSystem::Raycast(Vec2 screenPx) {
-    Layout();
-    for (auto c = drawOrder_.rbegin(); c != drawOrder_.rend(); ++c) {
+    const std::vector<Canvas*>& canvases = Layout();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         graphics_.clear();
         CollectGraphics((*c)->sceneObject(), graphics_);
         for (auto g = graphics_.rbegin(); g != graphics_.rend(); ++g) {

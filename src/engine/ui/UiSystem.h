@@ -68,8 +68,8 @@ public:
     // Live canvases on active objects, in draw order (sort order, then creation); the list is
     // made again at the next call.
     const std::vector<Canvas*>& CanvasesInDrawOrder() const;
-    // Positions every UI object from its anchors.
-    void Layout();
+    // Positions every UI object from its anchors; the canvases in draw order, as CanvasesInDrawOrder.
+    const std::vector<Canvas*>& Layout();
     // Draws every canvas in order; nothing without a renderer.
     void Draw();
 
