@@ -1,6 +1,7 @@
 #pragma once
-// Counts the program's heap allocations: the benchmarks replace the global operator new with one
-// that counts every call, so a benchmark can report what a frame or a volley costs the heap.
+// Counts the program's heap allocations: the benchmarks replace the C allocator (malloc, calloc,
+// realloc and the aligned forms) with one that counts every call, `operator new`'s and the
+// libraries' alike, so a benchmark can report what a frame or a volley costs the heap.
 //
 //   long long before = bench::AllocationCount();
 //   scene.Frame(1.0f / 60);

@@ -4,7 +4,7 @@
 //   cmake --preset bench && cmake --build --preset bench --target game_bench
 //   build/bench/bench/game_bench --benchmark_filter=Volley
 //
-// The "allocs/volley" counter is what a steady volley costs the heap: the operator new calls from
+// The "allocs/volley" counter is what a steady volley costs the heap: every block allocated from
 // the fire call to the last projectile's return, frames included. No clone is made once the pool
 // has grown; what is left is each projectile's life-time routine and what the physics does when a
 // projectile's body comes and goes and while it moves.

@@ -89,8 +89,8 @@ void Enemy::Update() {
 bool Enemy::PositionCheck() const {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return false;
-    const engine::Vec3 v = camera->WorldToViewportPoint(sceneObject().position());
-    return v.x >= 0 && v.x < 1 && v.y >= 0 && v.y < 1;
+    const engine::Vec3 at = sceneObject().position();
+    return camera->ViewAt(at.z).Shows(at.xy());
 }
 
 bool Enemy::OffScreenDestroy() {

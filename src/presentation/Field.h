@@ -1,7 +1,6 @@
 #pragma once
-// One ground tile of the endless field. While the hero stands on the tile's trigger area the tile
-// tells the MapManager, which moves the grid along; at each run start it goes back to where it
-// stood when the scene began.
+// One ground tile of the endless field: the MapManager moves it along as the hero walks, and at
+// each run start it goes back to where it stood when the scene began.
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Math.h"
@@ -14,5 +13,4 @@ public:
 
 protected:
     void Start() override;
-    void OnTriggerStay(engine::Collider& other) override;
 };

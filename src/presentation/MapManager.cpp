@@ -1,5 +1,7 @@
 #include "presentation/MapManager.h"
 
+#include <cmath>
+
 #include "presentation/Field.h"
 
 namespace {
@@ -13,6 +15,24 @@ void MapManager::FieldReset() {
     for (const auto& tile : fieldList) {
         if (!tile) continue;
         if (Field* field = tile->GetComponent<Field>()) field->ResetPosition();
+    }
+}
+
+void MapManager::Update() {
+    const engine::SceneObject* walker = hero.get();
+    if (!walker || !walker->activeInHierarchy()) return;
+    const engine::Vec3 at = walker->position();
+    const float half = fieldSize / 2;
+    auto holds = [&](engine::Vec3 centre) {
+        return std::abs(at.x - centre.x) <= half && std::abs(at.y - centre.y) <= half;
+    };
+    // On a seam the hero stays on the tile it was on, so the grid never flips back and forth.
+    if (holds(currentFieldPos)) return;
+    for (const auto& tile : fieldList) {
+        if (tile && holds(tile->position())) {
+            MoveField(tile->position());
+            return;
+        }
     }
 }
 

@@ -2,10 +2,13 @@
 // Keeps the ground endless: the nine ground tiles sit in a 3x3 grid around the hero, and whenever
 // the hero reaches another tile the column or row farthest behind it jumps to the front.
 //
-//   MapManager::Inst->MoveField(tile.position());   // a tile under the hero reports itself
+//   map.hero = &heroObject;                         // each frame the tile under it is looked up
+//   MapManager::Inst->MoveField(tile.position());   // the hero stands on this tile
 //   MapManager::Inst->FieldReset();                 // run start: every tile back in its place
 //
-// Every tile carries a Field behaviour; fieldList lists the tiles' objects.
+// Every tile carries a Field behaviour; fieldList lists the tiles' objects. Which tile the hero
+// stands on is worked out from its position and the tiles' squares, so the ground meets nothing
+// else: no enemy or pickup ever pairs with it.
 
 #include <vector>
 
@@ -19,6 +22,7 @@ public:
     float fieldSize{};  // edge of one tile, and the spacing of the grid (world units)
     std::vector<engine::Ref<engine::SceneObject>> fieldList;
     engine::Vec3 currentFieldPos{};  // the tile the hero was last reported on
+    engine::Ref<engine::SceneObject> hero;  // moves the field while active
 
     // Every tile back to where it stood when the scene began.
     void FieldReset();
@@ -28,6 +32,9 @@ public:
 protected:
     void ManagerAwake() override { currentFieldPos = {0, 0, 0}; }
     void ManagerStart() override {}
+    // Reports the tile whose square holds the active hero's position (edges included), unless the
+    // current one still does.
+    void Update() override;
 
 private:
     // Moves every tile lying strictly behind `edge` (behind as seen along `step`) by `step` on

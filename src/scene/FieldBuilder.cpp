@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Log.h"
@@ -137,9 +136,6 @@ engine::SceneObject& BuildField(engine::Scene& scene, const nlohmann::json& data
         const int row = i / kGridSide - 1;
         engine::SceneObject& tile = scene.CreateObject("FieldTile" + std::to_string(i), &field);
         tile.SetPosition({column * fieldSize, row * fieldSize, 0});
-        auto& area = tile.AddComponent<engine::BoxCollider>();
-        area.isTrigger = true;
-        area.size = {fieldSize, fieldSize};
         tile.AddComponent<Field>();
 
         std::minstd_rand random(look.seed + static_cast<unsigned>(i));

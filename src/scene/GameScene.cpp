@@ -18,6 +18,7 @@
 #include "meta/SettingsManager.h"
 #include "pickups/ExpManager.h"
 #include "pickups/UpgradeManager.h"
+#include "player/Player.h"
 #include "player/PlayerManager.h"
 #include "presentation/HudVisibility.h"
 #include "presentation/MapManager.h"
@@ -147,6 +148,7 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
                                     hud.canvas, hud.joystick,
                                     m.game,     m.player};
     BuildHero(scene, SceneJson::Load(data / "hero.json"), hero);
+    m.map.hero = &m.game.player->sceneObject();
     BuildWeapons(
         scene, SceneJson::Load(data / "weapons.json"),
         {*sprites, std::make_shared<engine::SpriteAnimatorOutput>(sprites), *m.game.player, m.projectiles});

@@ -27,9 +27,9 @@ TEST(FieldWalk, GroundSurroundsTheHeroWhereverItWalks) {
     ASSERT_GT(size, 0);
 
     engine::SceneObject& hero = scene.CreateObject("Hero");
-    hero.tag = "Player";
     auto& body = hero.AddComponent<engine::RigidBody>();
     hero.AddComponent<engine::CapsuleCollider>();
+    map.hero = &hero;
     scene.FinishLoading();
 
     // Every point within three quarters of a tile length of the hero lies on some tile: more than

@@ -7,10 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/CircleCollider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "presentation/Field.h"
 #include "presentation/MapBlock.h"
@@ -31,9 +27,6 @@ protected:
             for (int column = -1; column <= 1; ++column) {
                 engine::SceneObject& tile = scene.CreateObject("Tile");
                 tile.SetPosition({column * kSize, row * kSize, 0});
-                auto& area = tile.AddComponent<engine::BoxCollider>();
-                area.isTrigger = true;
-                area.size = {kSize, kSize};
                 tile.AddComponent<Field>();
                 map->fieldList.push_back(&tile);
             }
@@ -104,27 +97,31 @@ TEST_F(MapManagerTest, FieldResetPutsEveryTileBackAndKeepsTheCurrentPosition) {
     EXPECT_EQ(map->currentFieldPos, (engine::Vec3{2 * kSize, 0, 0}));
 }
 
-// The hero's body on the right-hand tile, as physics reports it. During the garlic power the
-// capsule is off and only the pick-up circle (a child of the hero) touches the ground.
-TEST_F(MapManagerTest, TheHeroOnATileMovesTheFieldEvenWithOnlyItsPickUpCircle) {
+// The frame's look-up: the tile whose square holds the hero's position, the current one kept while
+// it still does (its edges and corners included), and nothing while the hero is inactive (the
+// title screen) or gone.
+TEST_F(MapManagerTest, TheTileUnderTheActiveHeroMovesTheField) {
     engine::SceneObject& hero = scene.CreateObject("Hero");
-    hero.tag = "Player";
+    map->hero = &hero;
     hero.SetPosition({kSize + 2, 0, 0});
-    hero.AddComponent<engine::RigidBody>();
-    hero.AddComponent<engine::CapsuleCollider>().SetEnabled(false);
-    auto& circle = scene.CreateObject("GetItemCircle", &hero).AddComponent<engine::CircleCollider>();
-    circle.isTrigger = true;
-    circle.radius = 1;
+    scene.Frame(0.05f);
+    EXPECT_EQ(Cells(), GridAround(1, 0));
+    hero.SetPosition({kSize * 1.5f, -kSize / 2, 0});  // the corner of its tile: still on it
     scene.Frame(0.05f);
     EXPECT_EQ(Cells(), GridAround(1, 0));
 
-    engine::SceneObject& stranger = scene.CreateObject("Enemy");
-    stranger.tag = "Enemy";
-    stranger.SetPosition({0, kSize, 0});  // on a tile above and left of the hero's
-    stranger.AddComponent<engine::RigidBody>();
-    stranger.AddComponent<engine::CircleCollider>();
+    hero.SetActive(false);
+    hero.SetPosition({0, 2, 0});
     scene.Frame(0.05f);
-    EXPECT_EQ(Cells(), GridAround(1, 0));  // only the hero moves the field
+    EXPECT_EQ(Cells(), GridAround(1, 0));
+    hero.SetActive(true);
+    scene.Frame(0.05f);
+    EXPECT_EQ(Cells(), GridAround(0, 0));
+
+    scene.Destroy(hero);
+    scene.Frame(0.05f);
+    scene.Frame(0.05f);
+    EXPECT_EQ(Cells(), GridAround(0, 0));
 }
 
 TEST(MapBlock, ADecorationDropsOntoTheGroundPlaneKeepingItsPlace) {

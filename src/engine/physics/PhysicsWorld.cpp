@@ -456,11 +456,13 @@ struct PhysicsWorld::Impl {
         return trigger ? &Behaviour::OnTriggerExit : &Behaviour::OnCollisionExit;
     }
 
-    // A collider may be gone from the world by now: its body is asked for anew.
+    // A collider may be gone from the world by now: its body is asked for anew, enabled or not, so
+    // that a body switched off (which ends its shapes' pairs) still tells its object the exit of
+    // what it was told the enter.
     void TellExit(const Pair& pair) {
         Hook hook = ExitHook(pair.trigger);
-        if (pair.toldA) Tell(*pair.a, pair.a->attachedRigidbody(), *pair.b, hook, nullptr, pair.trigger);
-        if (pair.toldB) Tell(*pair.b, pair.b->attachedRigidbody(), *pair.a, hook, nullptr, pair.trigger);
+        if (pair.toldA) Tell(*pair.a, pair.a->nearestRigidbody(), *pair.b, hook, nullptr, pair.trigger);
+        if (pair.toldB) Tell(*pair.b, pair.b->nearestRigidbody(), *pair.a, hook, nullptr, pair.trigger);
     }
 
     // Hooks may end pairs, which moves the others: each side looks its pair up anew.

@@ -24,6 +24,8 @@
 //
 // Who is told: every active, enabled behaviour on the collider's object and, when the collider
 // belongs to a parent's body, on that body's object; each side gets the other side's collider.
+// Every object told a pair's Enter is told its Exit: a parent whose body is disabled hears its
+// child's contacts end (and begin again when the body is back).
 // Hooks may remove, deactivate or disable anything: a pair that has ended gets no later hook.
 // Templates never have bodies; a clone gets its own when it becomes active.
 

@@ -46,16 +46,26 @@ Camera* Camera::main() {
 }
 
 float Camera::HalfHeightAt(float depth) const {
-    return std::max(depth, kMinDepth) * std::tan(fieldOfView * 3.14159265358979f / 360.0f);
+    if (tanFor_ != fieldOfView || tanOfHalf_ == 0) {
+        tanFor_ = fieldOfView;
+        tanOfHalf_ = std::tan(fieldOfView * 3.14159265358979f / 360.0f);
+    }
+    return std::max(depth, kMinDepth) * tanOfHalf_;
+}
+
+Camera::View Camera::ViewAt(float z) const {
+    View view;
+    view.eye = sceneObject().position();
+    const float halfHeight = HalfHeightAt(z - view.eye.z);
+    const float aspect = pixelRect.h > 0 ? pixelRect.w / pixelRect.h : Renderer::kAspect;
+    view.width = 2 * halfHeight * aspect;
+    view.height = 2 * halfHeight;
+    return view;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    const Vec3 eye = sceneObject().position();
-    const float depth = world.z - eye.z;
-    const float halfHeight = HalfHeightAt(depth);
-    const float aspect = pixelRect.h > 0 ? pixelRect.w / pixelRect.h : Renderer::kAspect;
-    return {0.5f + (world.x - eye.x) / (2 * halfHeight * aspect), 0.5f + (world.y - eye.y) / (2 * halfHeight),
-            depth};
+    const View view = ViewAt(world.z);
+    return {view.ViewportX(world.x), view.ViewportY(world.y), world.z - view.eye.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {

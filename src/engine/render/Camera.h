@@ -51,6 +51,23 @@ public:
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
 
+    // What the camera shows of the plane at world depth z: a rectangle of width x height world
+    // units centred on the camera. Taken once, it tells many points of that plane whether they
+    // are in view, with WorldToViewportPoint's own arithmetic (the same answer to the last bit).
+    struct View {
+        Vec3 eye;
+        float width = 0;
+        float height = 0;
+        float ViewportX(float x) const { return 0.5f + (x - eye.x) / width; }
+        float ViewportY(float y) const { return 0.5f + (y - eye.y) / height; }
+        // 0 <= x < 1 and 0 <= y < 1 in viewport coordinates.
+        bool Shows(Vec2 world) const {
+            const float x = ViewportX(world.x), y = ViewportY(world.y);
+            return x >= 0 && x < 1 && y >= 0 && y < 1;
+        }
+    };
+    View ViewAt(float z) const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -58,6 +75,10 @@ protected:
 private:
     // Half the height in world units that the view covers at this depth.
     float HalfHeightAt(float depth) const;
+
+    // tan(fieldOfView / 2), worked out again only when the field of view changes.
+    mutable float tanFor_ = 0;
+    mutable float tanOfHalf_ = 0;
 };
 
 }  // namespace engine

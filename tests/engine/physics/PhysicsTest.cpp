@@ -240,6 +240,23 @@ INSTANTIATE_TEST_SUITE_P(Physics, ContactEnds,
                                      {"knife.TriggerExit(enemy)", "enemy.TriggerExit(knife)"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A trigger on a child that joins its parent's body: its contacts reach the parent's object too, and
+// switching the parent's body off ends them for everyone who heard them begin; switched on again
+// they begin again.
+TEST_F(Physics, AParentsBodyDisabledEndsItsChildsTriggerForEveryoneWhoHeardItBegin) {
+    SceneObject& hero = Hero({0, 0}, 1.5f);
+    Gem({1, 0});
+    Start();
+    const Journal enters = Sorted({"ring.TriggerEnter(gem)", "hero.TriggerEnter(gem)", "gem.TriggerEnter(ring)"});
+    ASSERT_EQ(Step(), enters);
+    auto& body = *hero.GetComponent<engine::RigidBody>();
+    body.SetEnabled(false);
+    EXPECT_EQ(Take(), Sorted({"ring.TriggerExit(gem)", "hero.TriggerExit(gem)", "gem.TriggerExit(ring)"}));
+    EXPECT_EQ(Step(2), Journal{});
+    body.SetEnabled(true);
+    EXPECT_EQ(Step(), enters);
+}
+
 TEST_F(Physics, AReenabledColliderBeginsAgain) {
     Knife({0, 0});
     auto& circle = *Enemy({0, 0}).GetComponent<engine::CircleCollider>();

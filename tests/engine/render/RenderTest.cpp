@@ -176,6 +176,34 @@ TEST_F(RenderTest, ProjectionPutsTheCameraCentreMidViewportAndYUp) {
     }
 }
 
+// The view taken once for a plane answers "in view?" exactly as the point's projection does, at the
+// edges too, and follows a changed field of view.
+TEST_F(RenderTest, TheViewOfAPlaneShowsWhatTheProjectionPutsInTheViewport) {
+    cameraObject.SetPosition({3, 4, -10});
+    auto inViewport = [&](Vec3 p) {
+        const Vec3 v = camera().WorldToViewportPoint(p);
+        return v.x >= 0 && v.x < 1 && v.y >= 0 && v.y < 1;
+    };
+    for (float fieldOfView : {Camera::kDefaultFieldOfView, 60.0f}) {
+        camera().fieldOfView = fieldOfView;
+        const Camera::View view = camera().ViewAt(0);
+        EXPECT_NEAR(view.height, 20 * std::tan(fieldOfView * 3.14159265f / 360), 1e-3 * view.height);
+        EXPECT_NEAR(view.height / view.width, 16.0f / 9, 1e-4);
+        int shown = 0;
+        for (float x : {3 - view.width / 2, 3.0f, 3 + view.width / 2}) {
+            for (float y : {4 - view.height / 2, 4.0f, 4 + view.height / 2}) {
+                for (float nudge : {-1.0f, 0.0f, 1.0f}) {
+                    const Vec3 p{std::nextafter(x, x + nudge), std::nextafter(y, y + nudge), 0};
+                    EXPECT_EQ(view.Shows(p.xy()), inViewport(p)) << p.x << ", " << p.y;
+                    shown += view.Shows(p.xy());
+                }
+            }
+        }
+        EXPECT_GT(shown, 0);
+        EXPECT_LT(shown, 27);
+    }
+}
+
 TEST_F(RenderTest, CameraDepthAndObjectDepthZoom) {
     AddBlock(kRedFrame);
     const int nearWidth = Extent(Render(), kRed)->width();
