@@ -135,6 +135,24 @@ TEST(SaveManager, EverySaveIsTracedAsItBeginsAndReturns) {
     }
 }
 
+// A save that cannot be written is told once per session, however many fail after it; each is
+// counted, with why the last one failed, for the session's end.
+TEST(SaveManager, TheFirstFailedSaveIsToldOnceAndEveryOneIsCounted) {
+    TempFolder folder;
+    std::ofstream(folder.path / "blocked") << "a file where the save folder should be";
+    MetaTestScene t(folder.path / "blocked");
+    int told = 0;
+    t.save->onFirstFailure = [&told] { ++told; };
+    t.Start();
+    engine::LogCapture warned;
+    t.game->GainCoin(5);  // a credit
+    t.save->OnApplicationPause();
+    t.save->OnApplicationQuit();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(t.save->failedSaves(), 3);
+    EXPECT_NE(t.save->lastFailure().find("Not a directory"), std::string::npos) << t.save->lastFailure();
+}
+
 struct BadFile {
     const char* name;
     const char* content;  // null: no file at all

@@ -28,11 +28,6 @@ const char* const kFileName = "save.json";
 // How long a save waits for another copy of the game to finish its own.
 constexpr auto kLockWait = std::chrono::seconds(2);
 
-bool Fail(const std::string& what) {
-    Log::Warning(what);
-    return false;
-}
-
 // --- values <-> JSON ---
 
 std::optional<float> FloatFromJson(const json& j) {
@@ -194,18 +189,19 @@ void SaveStore::Load() {
 }
 
 bool SaveStore::Save() {
+    lastError.clear();
     std::string text;
     try {
         text = ToJson(values).dump(2) + "\n";
     } catch (const std::exception& e) {
-        return Fail(std::string("cannot encode the save: ") + e.what());
+        return Failed(std::string("cannot encode the save: ") + e.what());
     }
 
     std::error_code ec;
     fs::create_directories(directory, ec);
-    if (ec) return Fail("cannot create save folder " + directory.string() + ": " + ec.message());
+    if (ec) return Failed("cannot create save folder " + directory.string() + ": " + ec.message());
     const FolderLock lock(directory, kLockWait);
-    if (!lock.held()) return Fail("cannot save in " + directory.string() + ": " + lock.error());
+    if (!lock.held()) return Failed("cannot save in " + directory.string() + ": " + lock.error());
     if (keepLoadedAside && !WriteLoadedAside()) return false;
 
     const fs::path file = FilePath();
@@ -215,13 +211,13 @@ bool SaveStore::Save() {
     if (!CreateDurably(temporary, text)) {
         const std::string error = std::strerror(errno);
         fs::remove(temporary, ec);
-        return Fail("cannot write " + temporary.string() + ": " + error);
+        return Failed("cannot write " + temporary.string() + ": " + error);
     }
     fs::rename(temporary, file, ec);
     if (ec) {
         const std::string error = ec.message();
         fs::remove(temporary, ec);
-        return Fail("cannot replace " + file.string() + ": " + error);
+        return Failed("cannot replace " + file.string() + ": " + error);
     }
     SyncDirectory(directory);
     BrowserStorage::Persist();
@@ -242,24 +238,30 @@ bool SaveStore::WriteLoadedAside() {
             return true;
         }
         if (errno != EEXIST)
-            return Fail("cannot keep the earlier save as " + aside.string() + ": " + std::strerror(errno) +
+            return Failed("cannot keep the earlier save as " + aside.string() + ": " + std::strerror(errno) +
                         "; not saving over it");
     }
 }
 
 // Whatever an earlier crash left at the temporary name goes: a file or link is removed (never
 // written through), a folder is moved aside with what it holds.
-bool SaveStore::ClearTemporary(const fs::path& temporary) const {
+bool SaveStore::ClearTemporary(const fs::path& temporary) {
     std::error_code ec;
     if (fs::symlink_status(temporary, ec).type() == fs::file_type::directory) {
         const std::optional<fs::path> aside = MoveAside(temporary, ec);
-        if (!aside) return Fail("cannot move the folder " + temporary.string() + " aside: " + ec.message());
+        if (!aside) return Failed("cannot move the folder " + temporary.string() + " aside: " + ec.message());
         Log::Warning("a folder stood at " + temporary.string() + "; moved it to " + aside->string());
         return true;
     }
     if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
-        return Fail("cannot replace " + temporary.string() + ": " + std::strerror(errno));
+        return Failed("cannot replace " + temporary.string() + ": " + std::strerror(errno));
     return true;
+}
+
+bool SaveStore::Failed(const std::string& what) {
+    lastError = what;
+    Log::Warning(what);
+    return false;
 }
 
 std::string SaveStore::Line() const {

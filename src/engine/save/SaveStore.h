@@ -45,6 +45,8 @@ public:
     void Load();
     // Writes the whole store; false (with a warning) when the file could not be written.
     bool Save();
+    // Why the last Save failed (empty when it succeeded).
+    const std::string& LastError() const { return lastError; }
     // The values as the file holds them, on one line ({} when empty): for traces and logs.
     std::string Line() const;
 
@@ -69,12 +71,14 @@ private:
     const T* Find(const std::string& key) const;
     void Put(const std::string& key, Value value);
     bool WriteLoadedAside();
-    bool ClearTemporary(const std::filesystem::path& temporary) const;
+    bool ClearTemporary(const std::filesystem::path& temporary);
+    bool Failed(const std::string& what);
 
     std::filesystem::path directory;
     std::map<std::string, Value> values;
     std::string loadedText;        // the file as loaded, until the first save replaces it
     bool keepLoadedAside = false;  // it held something the store does not keep
+    std::string lastError;
 };
 
 }  // namespace engine
