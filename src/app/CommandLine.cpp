@@ -36,7 +36,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         "Folder of the save file (default: the user's data folder; headless without it, nothing is saved)");
     app.add_option("--save-trace", o.saveTracePath,
                    "Engineers: append a line to FILE before each save starts (its kind and the state "
-                   "saved) and one after it returns, each written out at once");
+                   "saved) and one after it returns, each written out at once")
+        ->check([](const std::string& path) { return path.empty() ? "expected a file name, not ''" : ""; });
     app.add_option("--assets", o.assetsDir,
                    "Folder of the game's assets (default: the installed copy, else the build's)");
     app.add_option("--report", o.reportPath,

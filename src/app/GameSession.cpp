@@ -62,7 +62,9 @@ GameSession::GameSession(const LaunchOptions& options, Presentation view,
     engine::SplashScreen::Start(kSplashSeconds);
     scene.FinishLoading();
     ApplyDebugSwitches(options_.noDamage, options_.debugMode);
-    ConnectSaveData(options_);
+    ConnectSaveData(options_, [this](const std::string& text, std::chrono::milliseconds shownFor) {
+        view_.ShowNotice(text, shownFor);
+    });
     if (options_.autoplay) {
         bot_.emplace(options_.seed, AutoplayBot::LoopScript(options_.autoplayCharacter, options_.seed));
         bot_->SetIdle(options_.idleBot);
@@ -115,6 +117,7 @@ int GameSession::Finish(const RunFigures& figures) {
     engine::AppEvents::RequestQuit();
     view_.Detach(*scene_);
     bool reported = WritePendingReport();
+    const bool saved = SaveDataKept();
     int settled = launch_ ? launch_->Finish(*scene_) : 0;
-    return reported && !figures.screenshotFailed ? settled : 1;
+    return reported && saved && !figures.screenshotFailed ? settled : 1;
 }

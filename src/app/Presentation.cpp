@@ -13,7 +13,6 @@
 namespace {
 // The colour behind the world where no camera says otherwise.
 const engine::Color kClearColor = engine::Color::Rgb(0x1a1423);
-constexpr std::chrono::milliseconds kNoticeTime{2000};
 constexpr int kNoticePixels = 28;
 constexpr float kNoticeMargin = 12;
 }  // namespace
@@ -69,9 +68,9 @@ void Presentation::Draw(engine::Scene& scene) {
     renderer_->EndFrame();
 }
 
-void Presentation::ShowNotice(std::string text) {
+void Presentation::ShowNotice(std::string text, std::chrono::milliseconds shownFor) {
     notice_ = std::move(text);
-    noticeUntil_ = std::chrono::steady_clock::now() + kNoticeTime;
+    noticeUntil_ = std::chrono::steady_clock::now() + shownFor;
 }
 
 // At the top of the window, on a dark band, after the screenshot's own frame has been drawn.

@@ -48,7 +48,7 @@ public:
     void CaptureNextFrame();
     bool SaveScreenshot(const std::string& path);
     // A line of text over everything, for a couple of seconds of real time ("saved ...").
-    void ShowNotice(std::string text);
+    void ShowNotice(std::string text, std::chrono::milliseconds shownFor = std::chrono::seconds(2));
     // The on-screen counter, drawn over everything when visible.
     StatsCounter& stats() { return *stats_; }
 

@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <system_error>
+#include <utility>
 
 #include "app/RunReport.h"
+#include "engine/save/SaveFiles.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
@@ -23,12 +24,13 @@ std::filesystem::path MakeScratchFolder() {
     return pattern;
 }
 
-// The bytes of the save file the session starts from, if there is one.
+// The bytes of the save file the session starts from, if there is one it can load.
 std::optional<std::string> StartingSave() {
     if (!SaveManager::Inst || !SaveManager::Inst->store) return std::nullopt;
-    std::ifstream in(SaveManager::Inst->store->FilePath(), std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    engine::FileRead read =
+        engine::ReadRegularFile(SaveManager::Inst->store->FilePath(), engine::SaveStore::kMaxFileBytes);
+    if (read.status != engine::FileRead::Status::Read) return std::nullopt;
+    return std::move(read.text);
 }
 
 }  // namespace

@@ -93,13 +93,13 @@ void SaveManager::Save(SaveKind kind) {
     store->SetFloat(kCameraSlider, SliderValue(settings.cameraSlider));
     store->SetBool(kFirstPlay, ResultManager::Inst->isFirstPlay);
     store->SetBool(kTutorialGarlic, isTutorialGarlic);
-    if (!trace) {
-        store->Save();
-        return;
-    }
     const char* name = KindName(kind);
-    trace->Begin(name, store->Line());
-    trace->End(name, store->Save());
+    if (trace) trace->Begin(name, store->Line());
+    const bool saved = store->Save();
+    if (trace) trace->End(name, saved);
+    if (saved) return;
+    lastFailure_ = store->LastError();
+    if (failedSaves_++ == 0 && onFirstFailure) onFirstFailure();
 }
 
 void SaveManager::OnApplicationPause() {

@@ -11,8 +11,11 @@
 //
 // Without a store nothing is read or written (tests, and headless sessions given no save folder).
 // With a trace, every save is recorded in it as it begins and returns, under the name of its kind.
+// The first save of the session that cannot be written calls onFirstFailure (the window says so).
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/SingletonManager.h"
@@ -26,6 +29,7 @@ class SaveManager : public SingletonManager<SaveManager> {
 public:
     std::shared_ptr<engine::SaveStore> store;
     std::shared_ptr<SaveTrace> trace;
+    std::function<void()> onFirstFailure;
 
     // The garlic tutorial has been done: runs stop offering the tutorial garlic.
     bool isTutorialGarlic = false;
@@ -35,6 +39,10 @@ public:
     // The app went to the background (or its window lost focus): save, and pause a run in progress.
     void OnApplicationPause();
     void OnApplicationQuit();
+
+    // How many saves of this session could not be written, and why the last one failed.
+    int failedSaves() const { return failedSaves_; }
+    const std::string& lastFailure() const { return lastFailure_; }
 
 protected:
     void ManagerAwake() override {}
@@ -48,4 +56,6 @@ private:
     float bgmSliderValue{};
     float cameraSliderValue{};
     bool isFirstPlay = false;
+    int failedSaves_ = 0;
+    std::string lastFailure_;
 };

@@ -6,8 +6,10 @@
 //   SaveTrace trace("saves.trace");
 //   trace.Begin("purchase", store.Line());   // begin purchase {"Coin": 12.0, ...}
 //   trace.End("purchase", store.Save());     // end purchase saved   (or: end purchase failed)
+//   if (!trace.error().empty()) ...          // the file could not be opened or written
 //
-// A file that cannot be opened is warned about once and the game saves as usual, untraced.
+// A file that cannot be opened or written is warned about once; the game saves as usual, and the
+// session ends with a non-zero status (see SaveFolder.h).
 
 #include <cstdio>
 #include <memory>
@@ -20,11 +22,17 @@ public:
     void Begin(const char* kind, const std::string& state);
     void End(const char* kind, bool saved);
 
+    // Empty while every line has been written.
+    const std::string& error() const { return error_; }
+
 private:
     void Write(const std::string& line);
+    void Fail(const std::string& what);
 
     struct Close {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
+    std::string path_;
     std::unique_ptr<std::FILE, Close> file_;
+    std::string error_;
 };

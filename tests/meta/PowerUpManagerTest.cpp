@@ -50,6 +50,21 @@ TEST(PowerUpManager, BuyingRaisesTheLevelOnlyWhenThePurseCoversThePriceUpToMax) 
     EXPECT_EQ(shop.powerUpLevelList2[0], 0);  // the other character's page is untouched
 }
 
+// The maximum, not the length of the price list, ends the buying.
+TEST(PowerUpManager, ATalentStopsAtItsMaximumWhenItsPriceListRunsLonger) {
+    MetaTestScene t;
+    t.shop->powerUpDataList[1] = metatest::Row(1, "Life", 2, {10, 20, 30, 40});
+    t.Start();
+    t.game->coin = 1000;
+    t.shop->OpenPowerUp();
+    t.shop->OnClickPower(1);
+    for (int press = 0; press < 4; ++press)
+        t.shop->OnClickBuy();
+    EXPECT_EQ(t.shop->powerUpLevelList[1], 2);
+    EXPECT_FLOAT_EQ(t.game->coin, 970);
+    EXPECT_EQ(t.shop->price->text, "MAX");
+}
+
 TEST(PowerUpManager, ABoxPressSelectsItsTalentAndBuysOnTheCurrentPage) {
     MetaTestScene t;
     t.Start();

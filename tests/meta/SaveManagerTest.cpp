@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,6 +135,24 @@ TEST(SaveManager, EverySaveIsTracedAsItBeginsAndReturns) {
     }
 }
 
+// A save that cannot be written is told once per session, however many fail after it; each is
+// counted, with why the last one failed, for the session's end.
+TEST(SaveManager, TheFirstFailedSaveIsToldOnceAndEveryOneIsCounted) {
+    TempFolder folder;
+    std::ofstream(folder.path / "blocked") << "a file where the save folder should be";
+    MetaTestScene t(folder.path / "blocked");
+    int told = 0;
+    t.save->onFirstFailure = [&told] { ++told; };
+    t.Start();
+    engine::LogCapture warned;
+    t.game->GainCoin(5);  // a credit
+    t.save->OnApplicationPause();
+    t.save->OnApplicationQuit();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(t.save->failedSaves(), 3);
+    EXPECT_NE(t.save->lastFailure().find("Not a directory"), std::string::npos) << t.save->lastFailure();
+}
+
 struct BadFile {
     const char* name;
     const char* content;  // null: no file at all
@@ -162,13 +181,26 @@ TEST(SaveManager, AnUnreadableFileStartsFromDefaultsAndIsReplacedByTheNextSave) 
     }
 }
 
-// Keys of the wrong type fall back to their defaults alone; level lists are made to fit their
+// Whole numbers written as floats, as many JSON writers write them, are the integers they say.
+TEST(SaveManager, WholeNumberFloatsLoadTheTalents) {
+    TempFolder folder;
+    folder.Write(R"({"Coin":1234.0,"PowerUp":[1.0,2.0,0,0,1,0,0,0,0]})");
+    MetaTestScene t(folder.path);
+    t.Start();
+    EXPECT_FLOAT_EQ(t.game->coin, 1234);
+    EXPECT_EQ(t.shop->powerUpLevelList, (std::vector<int>{1, 2, 0, 0, 1, 0, 0, 0, 0}));
+}
+
+// Keys of the wrong type fall back to their defaults alone, and the file that held them is kept
+// whole beside the save before the next save replaces it; level lists are made to fit their
 // talents: short ones padded with 0, levels past the maximum brought down to it, negative ones to 0.
 TEST(SaveManager, WrongTypesAndOddLevelListsKeepEveryOtherValue) {
     TempFolder folder;
-    folder.Write(R"({"Coin": "lots", "PowerUp": [2, 7], "PowerUp2": [9, -4, 0, 0, 0, 0, 0, 0, 0, 5],
-                     "SESlider": true, "BGMSlider": 0.3, "CameraSlider": [1], "FirstPlay": 1,
-                     "TutorialCarlic": true})");
+    const std::string text =
+        R"({"Coin": "lots", "PowerUp": [2, 7], "PowerUp2": [9, -4, 0, 0, 0, 0, 0, 0, 0, 5],
+            "SESlider": true, "BGMSlider": 0.3, "CameraSlider": [1], "FirstPlay": 1,
+            "TutorialCarlic": true})";
+    folder.Write(text);
     MetaTestScene t(folder.path);
     t.Start();
     EXPECT_FLOAT_EQ(t.game->coin, 0);
@@ -189,6 +221,10 @@ TEST(SaveManager, WrongTypesAndOddLevelListsKeepEveryOtherValue) {
     EXPECT_FLOAT_EQ(t.game->coin, 1000);
     t.shop->TalentInit(CharacterName::BattlePriest);
     EXPECT_EQ(t.game->playerMaxLevel, t.game->defaultPlayerMaxLevel + 2);
+
+    t.save->Save(SaveKind::Quit);
+    std::ifstream aside(folder.path / "save.json.broken-1", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text);
 }
 
 TEST(SaveManager, APurseBelowZeroOpensEmpty) {

@@ -166,6 +166,8 @@ TEST(UpgradeManagerTest, RunStartHidesEveryBoxAndClearsEveryBonus) {
     EXPECT_FLOAT_EQ(field.upgrade->GetEnhancedSpeedFromItem(), 0);
     EXPECT_FLOAT_EQ(field.upgrade->GetEnhancedPenetrationFromItem(), 0);
     EXPECT_EQ(field.upgrade->coinText->text, "000000");
+    field.upgrade->GetCoin();  // the new run counts from zero, not on from the last run's coins
+    EXPECT_EQ(field.upgrade->coinText->text, "000001");
 }
 
 }  // namespace

@@ -266,6 +266,17 @@ TEST_F(PlayerTest, AHitToExactlyZeroKillsAndTheDeadHeroOnlyTurns) {
     EXPECT_GT(attack->volleys, 0);
 }
 
+TEST_F(PlayerTest, NoHitLandsDuringTheGarlicPowerAndARunStartEndsThePower) {
+    player->SetGarlic();
+    player->TakeDamage(4);
+    EXPECT_FLOAT_EQ(player->hp->currentHP, 10);
+    EXPECT_FALSE(player->isDead);
+    StartRun();
+    EXPECT_FALSE(player->isGarlic);
+    player->TakeDamage(4);
+    EXPECT_FLOAT_EQ(player->hp->currentHP, 6);
+}
+
 TEST_F(PlayerTest, InitTakesTheRunParameters) {
     game->knifeOneShot = 3;
     game->pickUp = 2.5f;

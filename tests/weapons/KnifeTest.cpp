@@ -49,6 +49,28 @@ TEST(KnifeTest, PassesThroughOneMoreEnemyPerPenetrationLevel) {
     }
 }
 
+// A knife taken back from the pool starts its flight with no hits counted, so it pierces as far
+// as a new one.
+TEST(KnifeTest, AKnifeFromThePoolPiercesAsFarAsANewOne) {
+    WeaponsTestScene field;
+    field.KnifeTemplate();
+    field.upgrade->powerUpItemLevelList[2] = 1;
+    field.game->direction = {0, 1};
+    std::vector<Enemy*> row;
+    for (float y : {4.0f, 8.0f, 12.0f})
+        row.push_back(&field.Standing(100000, {0, y, 0}));
+    Knife& first = Throw(field);
+    field.Steps(150);
+    ASSERT_FALSE(first.sceneObject().activeSelf());
+    const float secondHp = row[1]->currentHp;
+    ASSERT_LT(secondHp, 100000);
+
+    ASSERT_EQ(&Throw(field), &first);
+    field.Steps(150);
+    EXPECT_LT(row[1]->currentHp, secondHp);
+    EXPECT_EQ(row[2]->currentHp, 100000);
+}
+
 TEST(KnifeTest, NeverTheSameEnemyTwiceInARowNorADeadOne) {
     WeaponsTestScene field;
     field.KnifeTemplate();

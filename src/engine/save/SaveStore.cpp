@@ -1,6 +1,5 @@
 #include "engine/save/SaveStore.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,8 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -17,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/save/BrowserStorage.h"
+#include "engine/save/SaveFiles.h"
 #include "engine/scene/Log.h"
 
 namespace engine {
@@ -27,15 +25,8 @@ using nlohmann::json;
 namespace {
 
 const char* const kFileName = "save.json";
-
-bool Fail(const std::string& what) {
-    Log::Warning(what);
-    return false;
-}
-
-std::string ErrnoText() {
-    return std::strerror(errno);
-}
+// How long a save waits for another copy of the game to finish its own.
+constexpr auto kLockWait = std::chrono::seconds(2);
 
 // --- values <-> JSON ---
 
@@ -45,7 +36,14 @@ std::optional<float> FloatFromJson(const json& j) {
     return static_cast<float>(d);
 }
 
+// A whole-number float (1.0, as many JSON writers put an integer) is that integer.
 std::optional<int> IntFromJson(const json& j) {
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (d != std::trunc(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(d);
+    }
     if (j.is_number_unsigned()) {
         const auto u = j.get<std::uint64_t>();
         if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
@@ -86,18 +84,6 @@ json ToJson(const std::map<std::string, SaveStore::Value>& values) {
 
 // --- files ---
 
-std::optional<std::string> ReadWholeFile(const fs::path& file) {
-    try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) return std::nullopt;
-        return text;
-    } catch (const std::exception&) {  // a read error deep in the stream (a folder, a bad disk)
-        return std::nullopt;
-    }
-}
-
 // Renames a save that could not be used to <file>.broken-<n> with the first n not taken, never
 // replacing an earlier one, so that the player's data can still be recovered by hand.
 std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& ec) {
@@ -120,44 +106,6 @@ void KeepAside(const fs::path& file, const std::string& reason) {
         aside ? "kept it as " + aside->string() : "could not keep it aside (" + ec.message() + ")";
     Log::Warning("save file " + file.string() + " " + reason + "; " + kept + "; starting from defaults");
     if (aside) BrowserStorage::Persist();  // else the bad file is back at the next page load
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// Writes a fresh file (never through a link left at that name) and waits until it is on disk.
-bool WriteDurably(const fs::path& file, const std::string& text) {
-    if (::unlink(file.c_str()) != 0 && errno != ENOENT)
-        return Fail("cannot replace " + file.string() + ": " + ErrnoText());
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail("cannot create " + file.string() + ": " + ErrnoText());
-    bool done = WriteAll(fd, text) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && done) {
-        done = false;
-        error = errno;
-    }
-    if (!done) return Fail("cannot write " + file.string() + ": " + std::strerror(error));
-    return true;
-}
-
-// Makes a rename inside the folder durable; not every system allows syncing a folder, and the save
-// is already complete without it.
-void SyncDirectory(const fs::path& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 // --- default folder ---
@@ -208,53 +156,112 @@ fs::path SaveStore::FilePath() const {
 
 void SaveStore::Load() {
     values.clear();
+    loadedText.clear();
+    keepLoadedAside = false;
     const fs::path file = FilePath();
-    std::error_code ec;
-    if (fs::status(file, ec).type() == fs::file_type::not_found) return;  // first launch
-
-    const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) return KeepAside(file, "cannot be read");
-    const json root = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    const FileRead read = ReadRegularFile(file, kMaxFileBytes);
+    switch (read.status) {
+        case FileRead::Status::Missing:
+            return;  // first launch
+        case FileRead::Status::NotRegular:
+            return KeepAside(file, "is not a regular file");
+        case FileRead::Status::TooLarge:
+            return KeepAside(file, "is larger than a save can be");
+        case FileRead::Status::Unreadable:
+            return KeepAside(file, "cannot be read (" + read.error + ")");
+        case FileRead::Status::Read:
+            break;
+    }
+    const json root = json::parse(read.text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) return KeepAside(file, "is not valid JSON");
     if (!root.is_object()) return KeepAside(file, "does not hold an object of keys");
 
+    loadedText = read.text;
     for (const auto& [key, member] : root.items()) {
         if (std::optional<Value> value = ValueFromJson(member)) {
             values.emplace(key, std::move(*value));
         } else {
-            Log::Warning("save key '" + key + "' holds a value of an unknown kind; ignored");
+            Log::Warning("save key '" + key + "' holds a value the game cannot use; the file is kept " +
+                         "aside at the next save");
+            keepLoadedAside = true;
         }
     }
 }
 
-bool SaveStore::Save() const {
+bool SaveStore::Save() {
+    lastError.clear();
     std::string text;
     try {
         text = ToJson(values).dump(2) + "\n";
     } catch (const std::exception& e) {
-        return Fail(std::string("cannot encode the save: ") + e.what());
+        return Failed(std::string("cannot encode the save: ") + e.what());
     }
 
     std::error_code ec;
     fs::create_directories(directory, ec);
-    if (ec) return Fail("cannot create save folder " + directory.string() + ": " + ec.message());
+    if (ec) return Failed("cannot create save folder " + directory.string() + ": " + ec.message());
+    const FolderLock lock(directory, kLockWait);
+    if (!lock.held()) return Failed("cannot save in " + directory.string() + ": " + lock.error());
+    if (keepLoadedAside && !WriteLoadedAside()) return false;
 
     const fs::path file = FilePath();
     fs::path temporary = file;
     temporary += ".tmp";
-    if (!WriteDurably(temporary, text)) {
+    if (!ClearTemporary(temporary)) return false;
+    if (!CreateDurably(temporary, text)) {
+        const std::string error = std::strerror(errno);
         fs::remove(temporary, ec);
-        return false;
+        return Failed("cannot write " + temporary.string() + ": " + error);
     }
     fs::rename(temporary, file, ec);
     if (ec) {
         const std::string error = ec.message();
         fs::remove(temporary, ec);
-        return Fail("cannot replace " + file.string() + ": " + error);
+        return Failed("cannot replace " + file.string() + ": " + error);
     }
     SyncDirectory(directory);
     BrowserStorage::Persist();
+    loadedText.clear();  // the file is now the store's own
     return true;
+}
+
+// The file as it was loaded goes to the first free <file>.broken-<n>, whole, before the save
+// replaces it: it held values the game could not keep.
+bool SaveStore::WriteLoadedAside() {
+    for (int n = 1;; ++n) {
+        fs::path aside = FilePath();
+        aside += ".broken-" + std::to_string(n);
+        if (CreateDurably(aside, loadedText)) {
+            Log::Warning("the save's earlier file is kept as " + aside.string());
+            keepLoadedAside = false;
+            loadedText.clear();
+            return true;
+        }
+        if (errno != EEXIST)
+            return Failed("cannot keep the earlier save as " + aside.string() + ": " + std::strerror(errno) +
+                        "; not saving over it");
+    }
+}
+
+// Whatever an earlier crash left at the temporary name goes: a file or link is removed (never
+// written through), a folder is moved aside with what it holds.
+bool SaveStore::ClearTemporary(const fs::path& temporary) {
+    std::error_code ec;
+    if (fs::symlink_status(temporary, ec).type() == fs::file_type::directory) {
+        const std::optional<fs::path> aside = MoveAside(temporary, ec);
+        if (!aside) return Failed("cannot move the folder " + temporary.string() + " aside: " + ec.message());
+        Log::Warning("a folder stood at " + temporary.string() + "; moved it to " + aside->string());
+        return true;
+    }
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return Failed("cannot replace " + temporary.string() + ": " + std::strerror(errno));
+    return true;
+}
+
+bool SaveStore::Failed(const std::string& what) {
+    lastError = what;
+    Log::Warning(what);
+    return false;
 }
 
 std::string SaveStore::Line() const {
@@ -287,15 +294,27 @@ void SaveStore::SetFloat(const std::string& key, float value) {
         Log::Warning("save key '" + key + "' cannot hold a number that is not finite; kept as it was");
         return;
     }
-    values[key] = value;
+    Put(key, value);
 }
 
 void SaveStore::SetBool(const std::string& key, bool value) {
-    values[key] = value;
+    Put(key, value);
 }
 
 void SaveStore::SetIntList(const std::string& key, const std::vector<int>& value) {
-    values[key] = value;
+    Put(key, value);
+}
+
+// A value of another type replacing one the file held ("FirstPlay": 1 where a bool is wanted) is a
+// value the game could not keep: the file goes aside at the next save.
+void SaveStore::Put(const std::string& key, Value value) {
+    const auto it = values.find(key);
+    if (it == values.end()) {
+        values.emplace(key, std::move(value));
+        return;
+    }
+    if (!loadedText.empty() && it->second.index() != value.index()) keepLoadedAside = true;
+    it->second = std::move(value);
 }
 
 bool SaveStore::HasKey(const std::string& key) const {
@@ -304,6 +323,8 @@ bool SaveStore::HasKey(const std::string& key) const {
 
 void SaveStore::DeleteAll() {
     values.clear();
+    loadedText.clear();
+    keepLoadedAside = false;
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 // to save.json.broken-<n> (the first n not already taken) and the store starts empty. Neither
 // loading nor saving throws; problems are reported as warning lines.
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -30,6 +31,9 @@ class SaveStore {
 public:
     explicit SaveStore(std::filesystem::path directory);
 
+    // A save holds a few hundred bytes; a file past this is not one.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
     // <$XDG_DATA_HOME or ~/.local/share>/<appName>; the current directory when neither is usable.
     // appName must be a plain folder name (letters, digits, '.', '-', '_', not "." or "..").
     static std::filesystem::path DefaultDirectory(const std::string& appName);
@@ -40,7 +44,9 @@ public:
     // Replaces the content of the store with that of the file (empty when there is none).
     void Load();
     // Writes the whole store; false (with a warning) when the file could not be written.
-    bool Save() const;
+    bool Save();
+    // Why the last Save failed (empty when it succeeded).
+    const std::string& LastError() const { return lastError; }
     // The values as the file holds them, on one line ({} when empty): for traces and logs.
     std::string Line() const;
 
@@ -63,9 +69,16 @@ public:
 private:
     template <typename T>
     const T* Find(const std::string& key) const;
+    void Put(const std::string& key, Value value);
+    bool WriteLoadedAside();
+    bool ClearTemporary(const std::filesystem::path& temporary);
+    bool Failed(const std::string& what);
 
     std::filesystem::path directory;
     std::map<std::string, Value> values;
+    std::string loadedText;        // the file as loaded, until the first save replaces it
+    bool keepLoadedAside = false;  // it held something the store does not keep
+    std::string lastError;
 };
 
 }  // namespace engine

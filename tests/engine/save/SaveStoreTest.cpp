@@ -1,8 +1,14 @@
 #include "engine/save/SaveStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +20,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/save/SaveFiles.h"
 #include "engine/scene/Log.h"
 
 namespace engine {
@@ -134,13 +141,14 @@ TEST_F(SaveStoreTest, NonFiniteFloatIsRefusedAndTheKeyKeepsItsValue) {
     EXPECT_EQ(Reloaded(dir).GetFloat("CameraSlider", 0.0f), 2.5f);
 }
 
-TEST_F(SaveStoreTest, HandWrittenFileKeepsUsableValuesAndSkipsTheRest) {
-    WriteText(dir / "save.json",
-              R"({"Coin": 120, "SESlider": 0.5, "FirstPlay": true, "PowerUp": [0, 3, 1],
-                  "Name": "hero", "Nothing": null, "Nested": {"a": 1}, "Huge": 1e300,
-                  "Mixed": [1, 2.5], "TooBig": [4294967296], "Negative": [-7]})");
+TEST_F(SaveStoreTest, HandWrittenFileKeepsUsableValuesAndKeepsTheWholeFileAsideBeforeSaving) {
+    const std::string text =
+        R"({"Coin": 120, "SESlider": 0.5, "FirstPlay": true, "PowerUp": [0, 3, 1],
+            "Name": "hero", "Nothing": null, "Nested": {"a": 1}, "Huge": 1e300,
+            "Mixed": [1, 2.5], "TooBig": [4294967296], "Negative": [-7]})";
+    WriteText(dir / "save.json", text);
     LogCapture capture;
-    const SaveStore store = Reloaded(dir);
+    SaveStore store = Reloaded(dir);
 
     EXPECT_EQ(store.GetFloat("Coin", 0.0f), 120.0f);
     EXPECT_EQ(store.GetFloat("SESlider", 0.0f), 0.5f);
@@ -151,7 +159,80 @@ TEST_F(SaveStoreTest, HandWrittenFileKeepsUsableValuesAndSkipsTheRest) {
         EXPECT_FALSE(store.HasKey(key)) << key;
     }
     EXPECT_EQ(WarningCount(capture), 6);
-    EXPECT_TRUE(fs::exists(dir / "save.json"));  // a readable file is not set aside
+    EXPECT_EQ(FileNames(dir), std::set<std::string>{"save.json"});  // nothing moves until a save
+
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadText(dir / "save.json.broken-1"), text);
+    EXPECT_EQ(Reloaded(dir).GetFloat("Coin", 0.0f), 120.0f);
+    ASSERT_TRUE(store.Save());  // kept once: later saves replace the store's own file
+    EXPECT_EQ(FileNames(dir), (std::set<std::string>{"save.json", "save.json.broken-1"}));
+}
+
+TEST_F(SaveStoreTest, WholeNumberFloatsAreIntegersAndWhatCannotBeKeptGoesAside) {
+    struct Case {
+        std::string text;
+        bool keptAside;
+    };
+    // Each file is loaded, read as the game reads it (a float purse, a bool flag, a level list),
+    // written back as the game writes it, and saved.
+    const std::vector<Case> cases = {
+        {R"({"Coin": 1234.0, "PowerUp": [1.0, 2.0, 0, 0, 1, 0, 0, 0, 0], "FirstPlay": true})", false},
+        {R"({"Coin": 3, "PowerUp": [-2.0, 2147483647.0], "FirstPlay": false})", false},
+        {R"({"Coin": "500"})", true},
+        {R"({"Coin": 1e39})", true},
+        {R"({"PowerUp": [1, 2147483648]})", true},
+        {R"({"PowerUp": [1, 2.5]})", true},
+        {R"({"FirstPlay": 1})", true},
+        {R"({"Coin": true})", true},
+        {R"({"Coin": 5, "Nickname": "hero"})", true},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        const fs::path caseDir = dir / std::to_string(i);
+        fs::create_directories(caseDir);
+        WriteText(caseDir / "save.json", cases[i].text);
+        SaveStore store = Reloaded(caseDir);
+        const float coin = store.GetFloat("Coin", 0.0f);
+        const std::vector<int> levels = store.GetIntList("PowerUp", {});
+        const bool firstPlay = store.GetBool("FirstPlay", false);
+        store.SetFloat("Coin", coin);
+        store.SetIntList("PowerUp", levels);
+        store.SetBool("FirstPlay", firstPlay);
+        ASSERT_TRUE(store.Save());
+        if (i == 0) {
+            EXPECT_EQ(coin, 1234.0f);
+            EXPECT_EQ(levels, (std::vector<int>{1, 2, 0, 0, 1, 0, 0, 0, 0}));
+        }
+        if (i == 1) {
+            EXPECT_EQ(levels, (std::vector<int>{-2, 2147483647}));
+        }
+        if (cases[i].keptAside) {
+            EXPECT_EQ(ReadText(caseDir / "save.json.broken-1"), cases[i].text);
+        } else {
+            EXPECT_EQ(FileNames(caseDir), std::set<std::string>{"save.json"});
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, OnlyRegularFilesOfASaneSizeAreRead) {
+    // A link to an endless device, a FIFO (opening it would wait for a writer) and a file far larger
+    // than any save are each set aside at once, and the store starts empty.
+    fs::create_directories(dir / "zero");
+    fs::create_symlink("/dev/zero", dir / "zero" / "save.json");
+    fs::create_directories(dir / "fifo");
+    ASSERT_EQ(::mkfifo((dir / "fifo" / "save.json").c_str(), 0600), 0);
+    fs::create_directories(dir / "large");
+    WriteText(dir / "large" / "save.json", "{\"Coin\": 1" + std::string(2 << 20, ' ') + "}");
+    for (const char* name : {"zero", "fifo", "large"}) {
+        SCOPED_TRACE(name);
+        LogCapture capture;
+        SaveStore store = Reloaded(dir / name);
+        EXPECT_FALSE(store.HasKey("Coin"));
+        EXPECT_EQ(WarningCount(capture), 1);
+        EXPECT_EQ(FileNames(dir / name), std::set<std::string>{"save.json.broken-1"});
+        store.SetFloat("Coin", 2.0f);
+        EXPECT_TRUE(store.Save());
+    }
 }
 
 TEST_F(SaveStoreTest, MissingFileStartsEmptyWithoutWarning) {
@@ -245,6 +326,71 @@ TEST_F(SaveStoreTest, SaveCreatesAFolderThatDoesNotExistYet) {
     ASSERT_TRUE(store.Save());
     EXPECT_TRUE(Reloaded(nested).GetBool("TutorialCarlic", false));
     EXPECT_EQ(FileNames(nested), std::set<std::string>{"save.json"});
+}
+
+TEST_F(SaveStoreTest, AFolderAtTheTemporaryNameDoesNotBlockSaving) {
+    fs::create_directories(dir / "save.json.tmp" / "inside");
+    WriteText(dir / "save.json.tmp" / "inside" / "note", "kept");
+    SaveStore store(dir);
+    store.SetFloat("Coin", 7.0f);
+    ASSERT_TRUE(store.Save());
+    store.SetFloat("Coin", 8.0f);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Reloaded(dir).GetFloat("Coin", 0.0f), 8.0f);
+    EXPECT_EQ(ReadText(dir / "save.json.tmp.broken-1" / "inside" / "note"), "kept");
+}
+
+TEST_F(SaveStoreTest, ASaveWaitsForAnotherCopySavingInTheSameFolder) {
+    SaveStore store(dir);
+    store.SetFloat("Coin", 1.0f);
+    {
+        const FolderLock otherCopy(dir, std::chrono::milliseconds(0));
+        ASSERT_TRUE(otherCopy.held());
+        LogCapture capture;
+        EXPECT_FALSE(store.Save());  // the other copy never lets go
+        EXPECT_EQ(WarningCount(capture), 1);
+    }
+    EXPECT_FALSE(fs::exists(dir / "save.json"));
+    EXPECT_TRUE(store.Save());
+}
+
+TEST_F(SaveStoreTest, TwoCopiesSavingIntoOneFolderNeverBreakTheSave) {
+    // Two processes save as fast as they can, each its own long list, while this one reads the file
+    // the whole time: every read is one whole save of one of them, and every save returns true.
+    std::vector<pid_t> writers;
+    for (int id = 1; id <= 2; ++id) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            SaveStore store(dir);
+            int failed = 0;
+            for (int i = 0; i < 150; ++i) {
+                store.SetIntList("PowerUp", std::vector<int>(4000 + i, id));
+                failed += store.Save() ? 0 : 1;
+            }
+            ::_exit(failed == 0 ? 0 : 1);
+        }
+        writers.push_back(pid);
+    }
+    int reads = 0;
+    int exited = 0;
+    while (exited < 2) {
+        const FileRead read = ReadRegularFile(dir / "save.json", 1 << 20);
+        if (read.status == FileRead::Status::Read) {
+            ++reads;
+            const auto root = nlohmann::json::parse(read.text, nullptr, false);
+            ASSERT_TRUE(root.is_object()) << "read " << reads << " found a broken save";
+        }
+        for (pid_t& pid : writers) {
+            int status = 0;
+            if (pid > 0 && ::waitpid(pid, &status, WNOHANG) == pid) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save of one copy failed";
+                pid = 0;
+                ++exited;
+            }
+        }
+    }
+    EXPECT_GT(reads, 0);
 }
 
 TEST_F(SaveStoreTest, FailedSaveReportsFalseAndKeepsTheOldSave) {
