@@ -33,12 +33,14 @@ add_dependencies(game web_fonts)
 set(WEB_DEJAVU "/usr/share/fonts/truetype/dejavu")
 file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
 set_property(TARGET game APPEND PROPERTY LINK_DEPENDS ${WEB_ASSET_FILES}
-             "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/page.js")
+             "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/page.js"
+             "${CMAKE_SOURCE_DIR}/web/library-pixel-ratio.js")
 set_target_properties(game PROPERTIES OUTPUT_NAME index SUFFIX ".html"
                                       RUNTIME_OUTPUT_DIRECTORY "${GAME_WEB_OUTPUT_DIR}")
 target_link_options(game PRIVATE
   "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
   "--pre-js=${CMAKE_SOURCE_DIR}/web/page.js"
+  "--js-library=${CMAKE_SOURCE_DIR}/web/library-pixel-ratio.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${WEB_DEJAVU}/DejaVuSans.ttf@${WEB_DEJAVU}/DejaVuSans.ttf"
   "SHELL:--preload-file ${WEB_DEJAVU}/DejaVuSans-Bold.ttf@${WEB_DEJAVU}/DejaVuSans-Bold.ttf"

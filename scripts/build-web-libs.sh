@@ -25,11 +25,12 @@ key=$(printf '%s r%s' "$versions" "$recipe" | sha1sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/gemfield-vigil
 prefix=$cache/web-$key
 # Header-only libraries: their headers and package files only, never the host's whole include
-# folder. Copied on every run (it is quick), so they follow the host's packages.
+# folder. Copied on every run (it is quick), so they follow the host's packages, with the host's
+# file times: a fresh time on every copy would make every game source that includes them rebuild.
 copy_header_libraries() {
   mkdir -p "$prefix/include" "$prefix/share/cmake"
-  cp -r /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
-  cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$prefix/share/cmake/"
+  cp -r --preserve=timestamps /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
+  cp -r --preserve=timestamps /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$prefix/share/cmake/"
 }
 if [ -f "$prefix/.complete" ]; then
   copy_header_libraries

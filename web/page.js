@@ -39,11 +39,31 @@
     if (text) loading.querySelector(".status").textContent = text.replace(/\s*\(.*\)$/, "…");
   }
 
+  // The canvas's backing store: the game's own resolution (540x960) times a whole factor, no
+  // larger than the display's pixel ratio, than the display pixels the letterboxed field covers,
+  // nor than 2, which draws the UI's 1080x1920 layout pixel for pixel (the art is far coarser).
+  // CSS scales it to the window without smoothing (image-rendering: pixelated). Every pixel of the
+  // backing store is filled each frame: a full-density canvas (1620x2880 at a pixel ratio of 3)
+  // costs that fill for no detail the game has. SDL asks for this ratio
+  // (web/library-pixel-ratio.js) when it sizes the canvas.
+  var GAME_WIDTH = 540, GAME_HEIGHT = 960, LARGEST_FACTOR = 2;
+  function canvasPixelRatio() {
+    var density = window.devicePixelRatio || 1;
+    var shown = Module.canvas.getBoundingClientRect();
+    var fieldHeight = Math.min(shown.height, shown.width * GAME_HEIGHT / GAME_WIDTH);
+    if (!(fieldHeight > 0)) return 1;
+    var factor = Math.max(1, Math.min(LARGEST_FACTOR, Math.floor(density + 1e-6),
+                                      Math.floor(fieldHeight * density / GAME_HEIGHT + 1e-6)));
+    // A hair above, so that SDL's rounding down lands on the whole size.
+    return factor * GAME_HEIGHT / fieldHeight * (1 + 1e-9);
+  }
+
   // The folder the save store uses by default, under the page's home.
   var DATA_HOME = "/home/web_user/.local/share";
 
   Module.arguments = argumentsFromAddress(window.location.search);
   Module.canvas = document.getElementById("canvas");
+  Module.canvasPixelRatio = canvasPixelRatio;
   Module.setStatus = showProgress;
   Module.preRun = (Module.preRun || []).concat([function () {
     FS.mkdirTree(DATA_HOME);

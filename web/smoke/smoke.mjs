@@ -18,6 +18,11 @@ const repo = path.resolve(here, '..', '..');
 const outDir = path.join(repo, 'build', 'web-smoke');
 const RUN_SECONDS = 20;
 const SHOT_AT_SECONDS = 14;
+// The frame rate is measured over RATE_SECONDS from RATE_AT_SECONDS, in the run. Headless
+// Chromium's display runs at 60; a loaded machine's software GPU misses a frame now and then.
+const RATE_AT_SECONDS = 8;
+const RATE_SECONDS = 3;
+const MIN_FRAME_RATE = 55;
 
 const failures = [];
 function check(ok, what) {
@@ -72,6 +77,21 @@ function readSaveFolder() {
   return files;
 }
 
+// Runs in the page: animation frames a second over the next `seconds`.
+function framesPerSecond(seconds) {
+  return new Promise((resolve) => {
+    let frames = 0;
+    let start = null;
+    const count = (now) => {
+      if (start === null) start = now;
+      else ++frames;
+      if (now - start < seconds * 1000) requestAnimationFrame(count);
+      else resolve(frames / ((now - start) / 1000));
+    };
+    requestAnimationFrame(count);
+  });
+}
+
 fs.mkdirSync(outDir, { recursive: true });
 const server = await serve({ host: '127.0.0.1', port: 0, root: path.join(repo, 'build', 'web') });
 const address = `http://127.0.0.1:${server.address().port}/index.html`;
@@ -93,7 +113,11 @@ try {
   check(await page.title() === 'Gemfield Vigil', 'the page is titled with the game\'s name');
   check(await page.evaluate(() => document.getElementById('loading').hidden), 'the loading bar is gone');
 
-  await page.waitForTimeout(SHOT_AT_SECONDS * 1000);
+  await page.waitForTimeout(RATE_AT_SECONDS * 1000);
+  // The game's frames run in the display's animation frames: their rate is the game's.
+  const rate = await page.evaluate(framesPerSecond, RATE_SECONDS);
+  check(rate >= MIN_FRAME_RATE, `frames come with the display's, ${rate.toFixed(1)} a second`);
+  await page.waitForTimeout((SHOT_AT_SECONDS - RATE_AT_SECONDS - RATE_SECONDS) * 1000);
   const shot = path.join(outDir, 'autoplay.png');
   await page.screenshot({ path: shot });
   // A frame of the field with its sprites compresses far worse than a plain or nearly plain page.
@@ -115,7 +139,7 @@ try {
   check(report.state === 'run', `the autoplay got into a run (state ${report.state})`);
   check(report.character === 'shaman', 'with the character asked for in the address');
   check(report.tags?.Player === 1 && (report.battle?.enemyTotal ?? 0) > 0, 'the hero and the enemies are on the field');
-  check(report.frames > RUN_SECONDS * 30, `frames keep coming (${report.frames} in ${RUN_SECONDS} s)`);
+  check(report.frames > RUN_SECONDS * 30, `frames keep coming (${report.frames} in ${report.seconds.toFixed(1)} s)`);
 
   // The save folder: whatever the game has saved, plus a mark of our own, must be there after a
   // reload.

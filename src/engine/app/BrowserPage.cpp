@@ -14,7 +14,10 @@ namespace engine {
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
+// 0: on the display's own clock (requestAnimationFrame), whatever its rate. The scene steps its
+// physics on its fixed step and its updates on the real time between frames, so a 90 Hz or 120 Hz
+// display plays at the speed a 60 Hz one does.
+constexpr int kOnTheDisplay = 0;
 
 struct Frames {
     std::function<bool()> frame;
@@ -46,7 +49,7 @@ void BrowserPage::WatchVisibility() {
 
 void BrowserPage::RunFrames(std::function<bool()> frame, std::function<void()> done) {
     auto* frames = new Frames{std::move(frame), std::move(done)};
-    emscripten_set_main_loop_arg(RunOneFrame, frames, kFramesPerSecond, 1);
+    emscripten_set_main_loop_arg(RunOneFrame, frames, kOnTheDisplay, 1);
     __builtin_unreachable();
 }
 

@@ -4,13 +4,13 @@
 //   engine::BrowserPage::WatchVisibility();               // a hidden page counts as a lost focus
 //   engine::BrowserPage::RunFrames([] { return Frame(); }, [] { Done(); });
 //
-// RunFrames hands the frames to the browser, on its timer at 60 a second (a timer keeps running
-// where an animation-frame loop may stall), and never returns: the function that calls it loses
+// RunFrames hands the frames to the browser, one for each frame the display shows (its animation
+// frames, at whatever rate the display runs), and never returns: the function that calls it loses
 // its stack frame, so what the frames use must live on the heap. When `frame` says false the loop
 // stops and `done` runs once.
 //
 // A page that goes to another tab or a locked phone raises the same app event as a window losing
-// its focus, at once (the frame timer slows down on hidden pages); showing it again is a focus
+// its focus, at once (a hidden page gets no animation frames); showing it again is a focus
 // regained.
 
 #include <functional>
