@@ -15,6 +15,9 @@ namespace {
 const engine::Color kClearColor = engine::Color::Rgb(0x1a1423);
 constexpr int kNoticePixels = 28;
 constexpr float kNoticeMargin = 12;
+// The HUD's top band (the clock, the level, the coin counter, the item boxes; the title's purse)
+// ends about a third of the game's width below its top edge: notices sit just under it.
+constexpr float kNoticeTopOfWidth = 0.36f;
 }  // namespace
 
 Presentation Presentation::ForWindow(bool fullscreen) {
@@ -73,19 +76,21 @@ void Presentation::ShowNotice(std::string text, std::chrono::milliseconds shownF
     noticeUntil_ = std::chrono::steady_clock::now() + shownFor;
 }
 
-// At the top of the window, on a dark band, after the screenshot's own frame has been drawn.
+// Centred under the HUD's top band, on a dark band, after the screenshot's own frame has been drawn.
 void Presentation::DrawNotice() {
     notices_->EndFrame();
     if (notice_.empty() || std::chrono::steady_clock::now() >= noticeUntil_) return;
     const engine::TextTexture* text =
         notices_->Get(*renderer_, {.text = notice_, .pixelSize = kNoticePixels});
     if (!text) return;
+    const engine::RectF game = renderer_->viewport();
     const float w = static_cast<float>(text->width), h = static_cast<float>(text->height);
-    const float x = (static_cast<float>(renderer_->outputWidth()) - w) / 2;
-    renderer_->FillRect({x - kNoticeMargin, kNoticeMargin, w + 2 * kNoticeMargin, h + kNoticeMargin},
+    const float x = game.x + (game.w - w) / 2;
+    const float y = game.y + game.w * kNoticeTopOfWidth;
+    renderer_->FillRect({x - kNoticeMargin, y - kNoticeMargin / 2, w + 2 * kNoticeMargin, h + kNoticeMargin},
                         engine::Color{0, 0, 0, 0.7f});
-    renderer_->DrawQuad(text->texture, {0, 0, text->width, text->height},
-                        engine::RectF{x, kNoticeMargin * 1.5f, w, h}, engine::Color::White());
+    renderer_->DrawQuad(text->texture, {0, 0, text->width, text->height}, engine::RectF{x, y, w, h},
+                        engine::Color::White());
 }
 
 void Presentation::CaptureNextFrame() {

@@ -29,7 +29,8 @@ struct CharacterBox {
     CharacterName character;
 };
 
-// A box to tap: the selection frame, the character's picture and name inside it.
+// A box to tap: the selection frame, the character's picture and name inside it, and under it one
+// line on what the hero does.
 engine::UiImage& BuildBox(engine::Scene& scene, const json& data, const engine::SpriteLibrary& sprites,
                           engine::SceneObject& window, const CharacterBox& box, PlayerManager& manager) {
     const json& layout = Section(data, "box");
@@ -50,6 +51,10 @@ engine::UiImage& BuildBox(engine::Scene& scene, const json& data, const engine::
         scene, std::string(box.objectName) + "Name", object, UiRect::Read(Section(layout, "name")),
         SceneJson::Get<std::string>(entry, "label"), SceneJson::Get<float>(layout, "nameFontSize"));
     name.bold = true;
+    engine::UiText& role = UiBuilder::Text(
+        scene, std::string(box.objectName) + "Role", object, UiRect::Read(Section(layout, "role")),
+        SceneJson::Get<std::string>(entry, "role"), SceneJson::Get<float>(layout, "roleFontSize"));
+    role.color = SceneJson::GetColor(layout, "roleColor");
 
     auto& button = object.AddComponent<engine::UiButton>();
     button.targetGraphic = &frame;

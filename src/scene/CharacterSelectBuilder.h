@@ -6,7 +6,8 @@
 // Under `canvas` (the title canvas) it makes, hidden:
 //   "CharacterTouchClosePanel"  full-screen panel; a tap on it closes the window
 //   "CharacterSelectWindow"     the window, holding
-//     "BattlePriestBox", "ShamanBox"   the character boxes (buttons; a tap chooses)
+//     "BattlePriestBox", "ShamanBox"   the character boxes (buttons; a tap chooses), each with its
+//                                      picture, name and, under the box, its "...Role" line
 //     "GameStartButton"                starts the run (TitleManager::GameStart)
 //     "SelectYourCharacterText"        the prompt shown until a box is tapped
 // and sets PlayerManager's window fields, box list, colours, pulse time and easing.

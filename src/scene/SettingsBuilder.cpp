@@ -25,6 +25,34 @@ void Take(engine::Sprite& field, const engine::Sprite* sprite) {
     if (sprite) field = *sprite;
 }
 
+// The words at a slider's two ends ("ends": [left, right]), under the track, each flush with its end.
+void BuildEndLabels(engine::Scene& scene, const json& row, const json& entry, const std::string& name,
+                    engine::SceneObject& track) {
+    const json ends = entry.value("ends", json::array());
+    if (ends.size() != 2) return;
+    const json& look = Section(row, "endLabel");
+    const engine::Vec2 size = SceneJson::GetVec2(look, "size");
+    const float below = SceneJson::Get<float>(look, "below");
+    struct End {
+        const char* suffix;
+        float anchorX;
+        engine::TextAlign alignment;
+    };
+    const End sides[] = {{"Left", 0, engine::TextAlign::UpperLeft}, {"Right", 1, engine::TextAlign::UpperRight}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        UiRect rect;
+        rect.anchorMin = rect.anchorMax = {sides[i].anchorX, 0};
+        rect.pivot = {sides[i].anchorX, 1};
+        rect.size = size;
+        rect.position = {0, -below};
+        engine::UiText& text = UiBuilder::Text(scene, name + sides[i].suffix + "End", track, rect,
+                                               ends[i].is_string() ? ends[i].get<std::string>() : "",
+                                               SceneJson::Get<float>(look, "fontSize"));
+        text.alignment = sides[i].alignment;
+        text.color = SceneJson::GetColor(look, "color");
+    }
+}
+
 struct SliderRow {
     engine::UiSlider* slider;
     engine::UiImage* handle;
@@ -56,10 +84,10 @@ SliderRow BuildSliderRow(engine::Scene& scene, const json& row, const json& entr
     auto& slider = track.sceneObject().AddComponent<engine::UiSlider>();
     slider.minValue = SceneJson::Get<float>(entry, "min");
     slider.maxValue = SceneJson::Get<float>(entry, "max");
-    if (entry.value("reversed", false)) slider.direction = engine::UiSlider::Direction::RightToLeft;
     slider.fillRect = fill.sceneObject().GetComponent<engine::RectTransform>();
     slider.handleRect = handle.sceneObject().GetComponent<engine::RectTransform>();
     slider.SetValueWithoutNotify(SceneJson::Get<float>(entry, "value"));
+    BuildEndLabels(scene, row, entry, name, track.sceneObject());
     return {&slider, &handle};
 }
 

@@ -68,8 +68,8 @@ void BuildGem(engine::Scene& scene, const json& data, const engine::SpriteLibrar
     title.gem = &gem;
 }
 
-void BuildPurse(engine::Scene& scene, const json& data, const engine::SpriteLibrary& sprites,
-                engine::SceneObject& canvas, GameManager& game) {
+engine::SceneObject& BuildPurse(engine::Scene& scene, const json& data, const engine::SpriteLibrary& sprites,
+                               engine::SceneObject& canvas, GameManager& game) {
     engine::SceneObject& purse = UiBuilder::Object(scene, "Purse", canvas, UiRect::Read(data));
     UiRect iconRect = UiRect::Read(Section(data, "icon"));
     UiBuilder::Image(scene, "CoinIcon", purse, iconRect, sprites.Find("coin")).raycastTarget = false;
@@ -78,6 +78,7 @@ void BuildPurse(engine::Scene& scene, const json& data, const engine::SpriteLibr
     label.alignment = engine::TextAlign::MiddleLeft;
     label.color = SceneJson::GetColor(data, "color");
     game.coinText = &label;
+    return purse;
 }
 
 void BuildButtons(engine::Scene& scene, const json& data, const engine::SpriteLibrary& sprites,
@@ -127,7 +128,8 @@ engine::SceneObject& BuildTitle(engine::Scene& scene, const json& data, const en
     BuildLogo(scene, Section(data, "logo"), sprites, root, titleManager);
     BuildHeroPicture(scene, Section(data, "hero"), sprites, root, titleManager);
     BuildGem(scene, Section(data, "gem"), sprites, root, titleManager);
-    BuildPurse(scene, Section(data, "purse"), sprites, root, gameManager);
+    // The logo slides down across the purse's corner: the purse shows once the logo has landed.
+    titleManager.logo->shownOnArrival = &BuildPurse(scene, Section(data, "purse"), sprites, root, gameManager);
     BuildButtons(scene, Section(data, "titleButton"), sprites, root, titleManager);
     BuildTouchPanel(scene, root, titleManager);
 

@@ -9,7 +9,8 @@
 //   "Logo"              slides in from above (LogoAnimation)
 //   "TitleHero"         the hero picture, shrinking to size (HeroAnimation)
 //   "GemAnchor"/"Gem"   the bobbing gem (GemAnimation)
-//   "Purse"             the coin icon and the purse label "CoinText" (GameManager's coinText)
+//   "Purse"             the coin icon and the purse label "CoinText" (GameManager's coinText),
+//                       shown once the logo has landed
 //   "TitleButton"       the delayed group (TitleButton) with "ButtonGroup" (chimes when shown):
 //       "OpenCharacterSelect", "OpenPowerUp", "OpenSettings"  the three title buttons
 //   "touchPanel"        full-screen, shown during the intro; a tap calls HurryStart

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UiSlider.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 #include "meta/PowerUpManager.h"
 #include "meta/SettingsManager.h"
 #include "scene/GameScene.h"
@@ -65,10 +68,45 @@ TEST(ShopAndSettingsScene, TheTitlesTalentsAndSettingsButtonsOpenTheirWindows) {
     const SettingsManager& settings = *SettingsManager::Inst;
     EXPECT_TRUE(settings.settings->activeInHierarchy());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_LE(settings.cameraSlider->minValue, static_cast<float>(settings.farCameraPos));
-    EXPECT_GE(settings.cameraSlider->maxValue, static_cast<float>(settings.nearCameraPos));
     ASSERT_TRUE(ui.ClickButton("OkButton"));
     EXPECT_FALSE(settings.settings->activeInHierarchy());
+}
+
+const engine::UiText* TextNamed(const engine::Scene& scene, const std::string& name) {
+    for (const auto& o : scene.objects()) {
+        if (o->name == name) return o->GetComponent<engine::UiText>();
+    }
+    return nullptr;
+}
+
+// The camera slider reads as its words say: "near" under its left end, "far" under its right
+// end, the handle and the fill's edge moving right as the camera moves away.
+TEST(ShopAndSettingsScene, TheCameraSliderRunsFromNearAtItsLeftEndToFarAtItsRightEnd) {
+    engine::Scene scene;
+    BuildGameScene(scene, GAME_ASSET_DIR);
+    scene.FinishLoading();
+    Frames(scene, 1);
+    SettingsManager& settings = *SettingsManager::Inst;
+    engine::UiSlider& slider = *settings.cameraSlider;
+    EXPECT_EQ(slider.direction, engine::UiSlider::Direction::LeftToRight);
+
+    const engine::UiText* left = TextNamed(scene, "CameraSliderLeftEnd");
+    const engine::UiText* right = TextNamed(scene, "CameraSliderRightEnd");
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->text, "near");
+    EXPECT_EQ(right->text, "far");
+
+    struct Case {
+        float fraction;
+        int depth;
+    };
+    for (const Case c : {Case{0, settings.nearCameraPos}, Case{1, settings.farCameraPos}}) {
+        slider.SetNormalizedValue(c.fraction);
+        EXPECT_EQ(settings.cameraPosition, c.depth) << c.fraction;
+        EXPECT_FLOAT_EQ(slider.handleRect->anchorMin.x, c.fraction);
+        EXPECT_FLOAT_EQ(slider.fillRect->anchorMin.x, 0);
+        EXPECT_FLOAT_EQ(slider.fillRect->anchorMax.x, c.fraction);
+    }
 }
 
 }  // namespace
