@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "meta/NewcomerHints.h"
 #include "meta/PowerUpManager.h"
 #include "meta/SettingsManager.h"
 #include "results/ResultManager.h"
@@ -17,6 +18,7 @@ const char* const kBGMSlider = "BGMSlider";
 const char* const kCameraSlider = "CameraSlider";
 const char* const kFirstPlay = "FirstPlay";
 const char* const kTutorialGarlic = "TutorialCarlic";
+const char* const kHints = "Hints";
 
 const char* KindName(SaveKind kind) {
     switch (kind) {
@@ -79,6 +81,8 @@ void SaveManager::Load() {
     isFirstPlay = s.GetBool(kFirstPlay, false);
     ResultManager::Inst->isFirstPlay = isFirstPlay;
     isTutorialGarlic = s.GetBool(kTutorialGarlic, false);
+    // A save from before the hints has no such key: its player sees them like a new one.
+    if (NewcomerHints::Inst) NewcomerHints::Inst->LoadDoneList(s.GetIntList(kHints, {}));
 }
 
 void SaveManager::Save(SaveKind kind) {
@@ -93,6 +97,7 @@ void SaveManager::Save(SaveKind kind) {
     store->SetFloat(kCameraSlider, SliderValue(settings.cameraSlider));
     store->SetBool(kFirstPlay, ResultManager::Inst->isFirstPlay);
     store->SetBool(kTutorialGarlic, isTutorialGarlic);
+    if (NewcomerHints::Inst) store->SetIntList(kHints, NewcomerHints::Inst->DoneList());
     const char* name = KindName(kind);
     if (trace) trace->Begin(name, store->Line());
     const bool saved = store->Save();

@@ -1,7 +1,7 @@
 #pragma once
 // The save data: what survives restarts. It reads the save store once, when it first becomes
 // active, into the managers that hold the values (the purse, the talent levels, the three sliders,
-// the two one-time flags), and writes them all back when the app goes to the background, when it
+// the two one-time flags, the newcomer's hints already done), and writes them all back when the app goes to the background, when it
 // quits, and right after a talent is bought or coins are credited, so that neither is lost if the
 // game is killed.
 //

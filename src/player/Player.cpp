@@ -19,17 +19,6 @@ void PlayImportant(SEClip clip) {
     if (SoundManager::Inst) SoundManager::Inst->PlayImportantSE(clip);
 }
 
-// The raw axes, each replaced by the stick's output while the stick is deflected on that axis.
-engine::Vec2 ReadInput(const engine::FloatingJoystick* stick) {
-    float h = engine::Input::GetAxisRaw("Horizontal");
-    float v = engine::Input::GetAxisRaw("Vertical");
-    if (stick) {
-        if (stick->Horizontal() != 0) h = stick->Horizontal();
-        if (stick->Vertical() != 0) v = stick->Vertical();
-    }
-    return {h, v};
-}
-
 bool BarrierAbsorbs() {
     ProjectilesManager* projectiles = ProjectilesManager::Inst.get();
     return projectiles && projectiles->barrier && projectiles->barrier->CheckBarrier();
@@ -47,6 +36,16 @@ void Player::RemapReferences(const engine::CloneMap& map) {
     map.Remap(animator);
     map.Remap(garlicRangeArea);
     map.Remap(garlicEffect);
+}
+
+engine::Vec2 Player::MoveInput() const {
+    float h = engine::Input::GetAxisRaw("Horizontal");
+    float v = engine::Input::GetAxisRaw("Vertical");
+    if (const engine::FloatingJoystick* stick = floatingStick.get()) {
+        if (stick->Horizontal() != 0) h = stick->Horizontal();
+        if (stick->Vertical() != 0) v = stick->Vertical();
+    }
+    return {h, v};
 }
 
 void Player::Start() {
@@ -85,7 +84,7 @@ void Player::Update() {
     if (sr) sr->sortingOrder = static_cast<int>(-100.0f * self.position().y);
     attackTimer += engine::Time::deltaTime();
 
-    const engine::Vec2 input = ReadInput(floatingStick.get());
+    const engine::Vec2 input = MoveInput();
     if (input.x > 0) self.SetLocalScale({1, 1, 1});
     if (input.x < 0) self.SetLocalScale({-1, 1, 1});
 

@@ -53,6 +53,9 @@ public:
 
     void Init();
     void RevivePlayer();
+    // Where the player steers: the raw axes (keys, pad), each replaced by the stick's output while
+    // the stick is deflected on that axis; (0, 0) when nothing steers.
+    engine::Vec2 MoveInput() const;
     void TakeDamage(float damage);
     void GetPickUpItem(float value);
     void TempSpeedUp(float value);

@@ -33,6 +33,7 @@
 #include "scene/FieldBuilder.h"
 #include "scene/GarlicBuilder.h"
 #include "scene/HeroBuilder.h"
+#include "scene/HintsBuilder.h"
 #include "scene/HudBuilder.h"
 #include "scene/ItemHudBuilder.h"
 #include "scene/PickupsBuilder.h"
@@ -165,6 +166,7 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
     auto& hudVisibility = scene.CreateObject("HudVisibility").AddComponent<HudVisibility>();
     hudVisibility.hud = &hud.canvas;
     hudVisibility.titleCanvas = &title;
+    BuildHints(scene, SceneJson::Load(data / "hints.json"), *sprites, hud.canvas, m.title);
     BuildResult(scene, SceneJson::Load(data / "result.json"), *sprites, m.result);
     BuildAds(scene, SceneJson::Load(data / "ads.json"), m.ad);
     m.game.CoinTextUpdate();

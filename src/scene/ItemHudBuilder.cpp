@@ -138,6 +138,7 @@ engine::SceneObject& BuildPopup(engine::Scene& scene, const json& data) {
     label.color = SceneJson::GetColor(data, "color");
     label.bold = true;
     label.outline = true;
+    label.outlineWidth = SceneJson::Get<float>(data, "outlineWidth");
     label.alignment = engine::TextAlign::MiddleCenter;
     auto& animation = popup.AddComponent<PowerUpTextAnimation>();
     animation.setStartY = SceneJson::Get<float>(data, "setStartY");

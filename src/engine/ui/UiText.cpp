@@ -72,8 +72,10 @@ void UiText::Draw(UiPainter& painter) const {
         key.outlinePx = std::max(1, static_cast<int>(std::lround(outlineWidth * canvasPx)));
         if (const TextTexture* rim = painter.Text(key)) {
             float grow = key.outlinePx * stretch;
+            // The rim fades more slowly than the letters: a fading label keeps its dark edge, so
+            // it never melts into a light ground.
             Color rimColor = outlineColor;
-            rimColor.a *= tint.a;
+            rimColor.a *= std::sqrt(std::max(tint.a, 0.0f));
             painter.DrawTextureAt(rim->texture, {0, 0, rim->width, rim->height},
                                   {x - grow, y - grow, rim->width * stretch, rim->height * stretch},
                                   rimColor);

@@ -7,6 +7,7 @@
 //   label.alignment = engine::TextAlign::MiddleRight;
 //   label.color = engine::Color::Rgb(0xffe070);
 //   label.outline = true;                               // dark rim, readable over the field
+//                                                       // (it fades more slowly than the letters)
 //
 // The font is picked from the text: DejaVu Sans (regular or bold), or IPA Gothic when the text
 // holds Japanese characters (see UiFonts.h). Lines break at '\n' and, with wrap on, where a line

@@ -643,6 +643,28 @@ TEST_F(UiDrawTest, SlicedImageKeepsItsCorners) {
         EXPECT_FALSE(Lit(frame, x, y)) << x << "," << y;
 }
 
+// A popup fading over a light ground: at a quarter of its opacity the rim still darkens the ground
+// by half, so the letters keep their edge.
+TEST_F(UiDrawTest, AFadingOutlinedTextKeepsADarkRimOnALightGround) {
+    ASSERT_TRUE(renderer);
+    s.ui.SetRenderer(renderer.get());
+    UiImage& ground = s.Panel("Ground", s.root);
+    ground.sprite = WhiteSprite();
+    auto& label = s.Box("Label", s.root, {0, 0}, {0, 0}, {0, 0}, {1, 1}).AddComponent<UiText>();
+    label.text = "HI";
+    label.fontSize = 300;
+    label.outline = true;
+    label.outlineWidth = 24;  // 2 output pixels
+    label.color = Color{1, 1, 1, 0.25f};
+    s.scene.FinishLoading();
+    const RgbaImage frame = DrawFrame();
+    int darkest = 255;
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x)
+            darkest = std::min<int>(darkest, frame.At(x, y).r);
+    EXPECT_LE(darkest, 140);
+}
+
 TEST_F(UiDrawTest, TextIsPlacedByItsAlignmentAndRenderedOnce) {
     ASSERT_TRUE(renderer);
     s.ui.SetRenderer(renderer.get());
