@@ -52,3 +52,41 @@ target_link_options(game PRIVATE
   # SDL's sound resumes the page's audio on the first tap with these; they are not linked in
   # otherwise. (A file, since their names start with '$'.)
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json")
+
+# Installable: the web app manifest and its icons (the desktop icon's maker, run by Node on the
+# host's files), and the service worker that keeps the page's files for offline play. The worker
+# lists the files and is named after their contents.
+# One file, the wasm inside: this compiler version would fetch() a separate one, which Node cannot
+# do from a path.
+target_link_options(make_icon PRIVATE -sNODERAWFS=1 -sSINGLE_FILE=1)
+find_program(NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(WEB_ICON_DIR "${GAME_WEB_OUTPUT_DIR}/icons")
+set(WEB_PAGE_FILES "${GAME_WEB_OUTPUT_DIR}/manifest.webmanifest")
+add_custom_command(OUTPUT "${GAME_WEB_OUTPUT_DIR}/manifest.webmanifest"
+                   COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/web/manifest.webmanifest"
+                           "${GAME_WEB_OUTPUT_DIR}/manifest.webmanifest"
+                   DEPENDS "${CMAKE_SOURCE_DIR}/web/manifest.webmanifest" VERBATIM)
+foreach(size 192 512)
+  foreach(kind icon icon-maskable)
+    set(icon "${WEB_ICON_DIR}/${kind}-${size}.png")
+    set(maskable "")
+    if(kind STREQUAL "icon-maskable")
+      set(maskable "--maskable")
+    endif()
+    add_custom_command(OUTPUT "${icon}"
+                       COMMAND "${CMAKE_COMMAND}" -E make_directory "${WEB_ICON_DIR}"
+                       COMMAND "${NODE}" "$<TARGET_FILE:make_icon>" "${CMAKE_SOURCE_DIR}/assets" ${size} "${icon}" ${maskable}
+                       COMMAND "${PYTHON3}" "${CMAKE_SOURCE_DIR}/web/compress-png.py" "${icon}"
+                       DEPENDS make_icon "${CMAKE_SOURCE_DIR}/web/compress-png.py" "${CMAKE_SOURCE_DIR}/assets/palette.txt"
+                               "${CMAKE_SOURCE_DIR}/assets/sprites/title_hero.txt" VERBATIM)
+    list(APPEND WEB_PAGE_FILES "${icon}")
+  endforeach()
+endforeach()
+add_custom_target(web_page_files DEPENDS ${WEB_PAGE_FILES})
+# The whole page (scripts/build-web.sh builds this target): the game, the files above and the
+# worker, written again at every build (it only reads the files and hashes them).
+add_custom_target(web_page ALL
+                  COMMAND "${PYTHON3}" "${CMAKE_SOURCE_DIR}/web/make-service-worker.py"
+                          "${CMAKE_SOURCE_DIR}/web/service-worker.js" "${GAME_WEB_OUTPUT_DIR}"
+                  COMMENT "Writing the service worker for this build" VERBATIM)
+add_dependencies(web_page game web_page_files)

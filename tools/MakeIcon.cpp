@@ -1,7 +1,12 @@
 // Makes the desktop icon from the game's own pixel art: the battle priest's title portrait on the
 // night-indigo of the windows, framed by the outline colour, scaled up by whole pixels.
 //
-//   make_icon ASSET_DIR SIZE OUT.png      (SIZE a multiple of 64: 64, 128, 256)
+//   make_icon ASSET_DIR SIZE OUT.png              (SIZE a multiple of 64: 64, 128, 256)
+//   make_icon ASSET_DIR SIZE OUT.png --maskable   (for a phone's home screen)
+//
+// A maskable icon fills its whole square with the night-indigo, without the frame, and keeps the
+// portrait inside the middle 70 %, so that the round, square or drop shape a phone cuts out of it
+// shows all of it.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -116,11 +121,29 @@ engine::RgbaImage Icon(const engine::RgbaImage& portrait, const engine::Palette&
     return icon;
 }
 
+// The portrait at a whole scale, centred on a square of `size` filled with the night-indigo.
+engine::RgbaImage Maskable(const engine::RgbaImage& portrait, const engine::Palette& palette, int size) {
+    const engine::Rgba8 fill = palette.Find('j').value_or(engine::Rgba8{0, 0, 0, 255});
+    const int scale = std::max(1, size * 7 / 10 / kArtSize);
+    const int offset = (size - kArtSize * scale) / 2;
+    engine::RgbaImage icon(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const int px = (x - offset) / scale, py = (y - offset) / scale;
+            const bool inside = x >= offset && y >= offset && px < kArtSize && py < kArtSize;
+            icon.Set(x, y, inside ? Over(portrait.At(px, py), fill) : fill);
+        }
+    }
+    return icon;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 || std::atoi(argv[2]) < kArtSize || std::atoi(argv[2]) % kArtSize != 0) {
-        std::fprintf(stderr, "usage: make_icon ASSET_DIR SIZE OUT.png (SIZE a multiple of %d)\n", kArtSize);
+    const bool maskable = argc == 5 && std::string(argv[4]) == "--maskable";
+    if ((argc != 4 && !maskable) || std::atoi(argv[2]) < kArtSize || std::atoi(argv[2]) % kArtSize != 0) {
+        std::fprintf(stderr, "usage: make_icon ASSET_DIR SIZE OUT.png [--maskable] (SIZE a multiple of %d)\n",
+                     kArtSize);
         return 2;
     }
     const std::string assets = argv[1];
@@ -139,8 +162,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the title portrait is no longer %dx%d\n", kArtSize, kArtSize);
         return 1;
     }
-    const engine::RgbaImage icon =
-        Icon(sheet.Value().FrameImage(0), palette.Value(), std::atoi(argv[2]) / kArtSize);
+    const int size = std::atoi(argv[2]);
+    const engine::RgbaImage portrait = sheet.Value().FrameImage(0);
+    const engine::RgbaImage icon = maskable ? Maskable(portrait, palette.Value(), size)
+                                            : Icon(portrait, palette.Value(), size / kArtSize);
     if (!WritePng(icon, argv[3])) {
         std::fprintf(stderr, "cannot write %s\n", argv[3]);
         return 1;

@@ -1,5 +1,6 @@
 // The page around the game: options from the address, the loading bar, the save folder kept in
-// the browser's storage, and the canvas filling the window.
+// the browser's storage, the canvas filling the window at the game's own resolution, full screen
+// and the upright notice on phones, and the service worker that keeps the page for offline play.
 
 (function () {
   // Address options and the command-line options they stand for. Only these are passed on, and
@@ -58,6 +59,50 @@
     return factor * GAME_HEIGHT / fieldHeight * (1 + 1e-9);
   }
 
+  // A phone, or any screen driven by a finger: it goes full screen on the first tap and is asked
+  // to be held upright when turned (a desktop window letterboxes the field instead).
+  var PHONE = window.matchMedia("(pointer: coarse) and (hover: none)");
+  var SIDEWAYS = window.matchMedia("(orientation: landscape) and (pointer: coarse) and (hover: none)");
+  var INSTALLED = window.matchMedia("(display-mode: standalone), (display-mode: fullscreen)");
+
+  function goFullScreen() {
+    var page = document.documentElement;
+    if (!PHONE.matches || INSTALLED.matches || document.fullscreenElement || !page.requestFullscreen) return;
+    document.removeEventListener("touchend", goFullScreen, true);
+    page.requestFullscreen({ navigationUI: "hide" }).then(function () {
+      if (screen.orientation && screen.orientation.lock) return screen.orientation.lock("portrait");
+    }).catch(function (error) {
+      console.warn("warning: the page stays as it is: " + error);
+    });
+  }
+  // The capture phase: the canvas's own touch handling must not keep the tap from the page.
+  document.addEventListener("touchend", goFullScreen, true);
+
+  // Held sideways, the page shows its notice (shell.html) and the game stops as on a hidden page:
+  // it goes to the background (and saves) and its frames wait until the phone is upright again.
+  var turnedAway = false;
+  function followTurn() {
+    if (SIDEWAYS.matches === turnedAway) return;
+    turnedAway = SIDEWAYS.matches;
+    if (turnedAway) {
+      window.dispatchEvent(new FocusEvent("blur"));
+      Module.pauseMainLoop();
+    } else {
+      Module.resumeMainLoop();
+      window.dispatchEvent(new FocusEvent("focus"));
+    }
+  }
+
+  // Installable and offline: the service worker keeps every file of the build
+  // (web/service-worker.js). Browsers allow one on localhost and HTTPS only.
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    window.addEventListener("load", function () {
+      navigator.serviceWorker.register("sw.js").catch(function (error) {
+        console.warn("warning: the game cannot be kept for offline play: " + error);
+      });
+    });
+  }
+
   // The folder the save store uses by default, under the page's home.
   var DATA_HOME = "/home/web_user/.local/share";
 
@@ -79,6 +124,11 @@
     // The game lays itself out for the window's size: tell it the size it has now.
     window.dispatchEvent(new Event("resize"));
   };
+  // After main: the game's frame loop runs from here on.
+  Module.postRun = (Module.postRun || []).concat([function () {
+    SIDEWAYS.addEventListener("change", followTurn);
+    followTurn();
+  }]);
   Module.onAbort = function (what) {
     if (!loading) return;
     loading.hidden = false;

@@ -4,7 +4,11 @@
 //   - a hidden page reaches the game as going to the background;
 //   - the console shows no errors and the page throws none;
 //   - a screenshot of the run shows a picture (written to build/web-smoke/autoplay.png);
-//   - the save folder in the browser's storage survives a reload.
+//   - the frames come at the display's rate (60 a second);
+//   - the service worker keeps every file of the build, and the page loads and plays offline;
+//   - the save folder in the browser's storage survives that reload;
+//   - on a phone (pixel ratio 3): the canvas draws at twice the game's 540x960, the first tap goes
+//     full screen, and held sideways the page asks to be turned (a desktop window does not).
 //
 //   node web/smoke/smoke.mjs            (CHROMIUM=/path/to/chromium to use another browser)
 import fs from 'node:fs';
@@ -19,10 +23,12 @@ const outDir = path.join(repo, 'build', 'web-smoke');
 const RUN_SECONDS = 20;
 const SHOT_AT_SECONDS = 14;
 // The frame rate is measured over RATE_SECONDS from RATE_AT_SECONDS, in the run. Headless
-// Chromium's display runs at 60; a loaded machine's software GPU misses a frame now and then.
+// Chromium's display runs at 60; a loaded machine's software GPU misses frames (46-60 were seen
+// with the studio machine at a load of 40 on 15 cores).
 const RATE_AT_SECONDS = 8;
 const RATE_SECONDS = 3;
-const MIN_FRAME_RATE = 55;
+const MIN_FRAME_RATE = 50;
+const OFFLINE_SECONDS = 5;
 
 const failures = [];
 function check(ok, what) {
@@ -77,24 +83,77 @@ function readSaveFolder() {
   return files;
 }
 
-// Runs in the page: animation frames a second over the next `seconds`.
+// Runs in the page: the game's frames a second over the next `seconds` (the page's main loop
+// calls Module.preMainLoop before each).
 function framesPerSecond(seconds) {
   return new Promise((resolve) => {
     let frames = 0;
-    let start = null;
-    const count = (now) => {
-      if (start === null) start = now;
-      else ++frames;
-      if (now - start < seconds * 1000) requestAnimationFrame(count);
-      else resolve(frames / ((now - start) / 1000));
-    };
-    requestAnimationFrame(count);
+    Module.preMainLoop = () => { ++frames; };
+    setTimeout(() => {
+      delete Module.preMainLoop;
+      resolve(frames / seconds);
+    }, seconds * 1000);
   });
 }
 
+// A phone at a pixel ratio of 3 (the field 540x960 CSS pixels): the backing store at twice the
+// game's size, not the display's 1620x2880; full screen from the first tap; the notice sideways.
+async function checkPhone() {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 3,
+                                             isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  const seen = watchConsole(page);
+  await page.goto(`${address}?seed=7`);
+  await started(page);
+  await page.waitForTimeout(2000);
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(canvas[0] === 1080 && canvas[1] === 1920, `at a pixel ratio of 3 the canvas draws 1080x1920 (${canvas.join('x')})`);
+  console.log(`     (frame rate there: ${(await page.evaluate(framesPerSecond, RATE_SECONDS)).toFixed(1)} a second)`);
+  await page.touchscreen.tap(270, 200);
+  check(await waitFor('full screen', () => page.evaluate(() => !!document.fullscreenElement), 5).catch(() => false),
+        'the first tap on a phone goes full screen');
+  const notice = () => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+  check(!(await notice()), 'upright, there is no notice');
+  await page.setViewportSize({ width: 960, height: 540 });
+  check(await notice() && (await page.evaluate(framesPerSecond, 1)) === 0,
+        'held sideways, the phone is asked to be turned and the game waits');
+  await page.setViewportSize({ width: 540, height: 960 });
+  check(!(await notice()) && (await page.evaluate(framesPerSecond, 1)) > 0, 'turned upright again, the game goes on');
+  check(seen.errors.length === 0, `no errors on the phone's console${seen.errors.length ? ': ' + seen.errors.join(' | ') : ''}`);
+  await context.close();
+}
+
+// A desktop window wider than tall keeps the letterbox: no notice.
+async function checkDesktopSideways() {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  await page.goto(address);
+  check(await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'none'),
+        'a wide desktop window shows the letterboxed field, no notice');
+  await context.close();
+}
+
+// The manifest as a phone reads it: installable upright and standalone, with its icons at the
+// sizes it names.
+function checkManifest() {
+  const manifest = JSON.parse(fs.readFileSync(path.join(webDir, 'manifest.webmanifest'), 'utf8'));
+  check(manifest.name === 'Gemfield Vigil' && manifest.display === 'standalone' && manifest.orientation === 'portrait' &&
+        /^#[0-9a-f]{6}$/.test(manifest.theme_color), 'the manifest names the game, upright and standalone');
+  const icons = manifest.icons.map((icon) => {
+    const png = fs.readFileSync(path.join(webDir, icon.src));
+    const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+    return { ...icon, size, ok: size === icon.sizes };
+  });
+  const sizes = (purpose) => icons.filter((icon) => icon.purpose === purpose && icon.ok).map((icon) => icon.sizes).sort();
+  check(icons.every((icon) => icon.ok) && ['any', 'maskable'].every((p) => sizes(p).join() === '192x192,512x512'),
+        `icons at 192 and 512 px, plain and maskable (${icons.map((icon) => `${icon.src} ${icon.size}`).join(', ')})`);
+}
+
 fs.mkdirSync(outDir, { recursive: true });
-const server = await serve({ host: '127.0.0.1', port: 0, root: path.join(repo, 'build', 'web') });
+const webDir = path.join(repo, 'build', 'web');
+const server = await serve({ host: '127.0.0.1', port: 0, root: webDir });
 const address = `http://127.0.0.1:${server.address().port}/index.html`;
+checkManifest();
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
@@ -114,7 +173,6 @@ try {
   check(await page.evaluate(() => document.getElementById('loading').hidden), 'the loading bar is gone');
 
   await page.waitForTimeout(RATE_AT_SECONDS * 1000);
-  // The game's frames run in the display's animation frames: their rate is the game's.
   const rate = await page.evaluate(framesPerSecond, RATE_SECONDS);
   check(rate >= MIN_FRAME_RATE, `frames come with the display's, ${rate.toFixed(1)} a second`);
   await page.waitForTimeout((SHOT_AT_SECONDS - RATE_AT_SECONDS - RATE_SECONDS) * 1000);
@@ -143,6 +201,21 @@ try {
 
   // The save folder: whatever the game has saved, plus a mark of our own, must be there after a
   // reload.
+  // Every file of the build is in the worker's cache once it is active.
+  const builtFiles = fs.readdirSync(webDir, { recursive: true })
+    .filter((name) => fs.statSync(path.join(webDir, name)).isFile() && name !== 'sw.js');
+  const missing = await page.evaluate(async (files) => {
+    await navigator.serviceWorker.ready;
+    const names = (await caches.keys()).filter((name) => name.startsWith('gemfield-vigil-'));
+    if (names.length !== 1) return [`${names.length} caches`];
+    const cache = await caches.open(names[0]);
+    const absent = [];
+    for (const file of files) if (!(await cache.match(file))) absent.push(file);
+    return absent;
+  }, builtFiles);
+  check(missing.length === 0, `the service worker keeps every file of the build (${builtFiles.length})` +
+        (missing.length ? `; missing: ${missing.join(', ')}` : ''));
+
   const mark = `smoke ${Date.now()}`;
   await page.evaluate((text) => new Promise((resolve) => {
     const folder = Module.dataHome + '/gemfield-vigil';
@@ -151,12 +224,25 @@ try {
     Module.FS.syncfs(false, resolve);
   }), mark);
   const before = await page.evaluate(readSaveFolder);
-  await page.reload();
+  // Offline from here: the page comes from the worker's cache, and plays.
+  await context.setOffline(true);
+  const fromNetwork = [];
+  page.on('response', (response) => { if (!response.fromServiceWorker()) fromNetwork.push(response.url()); });
+  seen.lines.length = 0;
+  await page.goto(`${address}?autoplay=shaman&seed=7&no-damage=1&seconds=${OFFLINE_SECONDS}&report=-`);
   await started(page);
+  const offline = await waitFor('the report offline', () => reportIn(seen.lines), OFFLINE_SECONDS + 30);
+  check(offline.frames > OFFLINE_SECONDS * 30 && fromNetwork.length === 0,
+        `offline, the page loads from the worker and plays (${offline.frames} frames)` +
+        (fromNetwork.length ? `; from the network: ${fromNetwork.join(', ')}` : ''));
   const after = await page.evaluate(readSaveFolder);
   check(after['smoke-mark.txt'] === mark, 'the save folder survives a reload');
   check(Object.keys(before).every((name) => after[name] === before[name]), 'every saved file is kept as it was');
   check(seen.errors.length === 0, `no errors on the console${seen.errors.length ? ': ' + seen.errors.join(' | ') : ''}`);
+  await context.close();
+
+  await checkPhone();
+  await checkDesktopSideways();
 } finally {
   await browser.close();
   server.close();
