@@ -11,6 +11,7 @@
 #include "app/SessionLaunch.h"
 #include "app/WebMain.h"
 #include "engine/ads/AdSdk.h"
+#include "engine/app/AppEvents.h"
 #include "engine/scene/Log.h"
 #include "scene/SoundBank.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     if (!options.writeSoundsDir.empty()) return WriteSounds(*assets, options.writeSoundsDir);
 
     options.assetsDir = *assets;  // from here on, the folder the assets were found in
+    engine::AppEvents::CatchStopSignals();
     std::unique_ptr<GameSession> session = GameSession::Open(options, std::move(launch));
     if (!session) return 1;
 #ifdef __EMSCRIPTEN__
