@@ -1,5 +1,6 @@
 #include "app/AssetFolder.h"
 
+#include <string>
 #include <system_error>
 
 #include "engine/scene/Log.h"
@@ -8,9 +9,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HoldsAssets(const fs::path& folder) {
+// What every asset folder holds: the palette, the sprites, the sounds and the scene data.
+constexpr const char* kFiles[] = {"palette.txt", "audio/sounds.json"};
+constexpr const char* kFolders[] = {"sprites", "scene"};
+
+// The first part of the game's assets the folder lacks; empty when it has them all.
+std::string MissingPart(const fs::path& folder) {
     std::error_code ec;
-    return fs::is_regular_file(folder / "palette.txt", ec);
+    for (const char* file : kFiles)
+        if (!fs::is_regular_file(folder / file, ec)) return file;
+    for (const char* sub : kFolders)
+        if (!fs::is_directory(folder / sub, ec)) return std::string(sub) + "/";
+    return "";
+}
+
+bool HoldsAssets(const fs::path& folder) {
+    return MissingPart(folder).empty();
 }
 
 }  // namespace
@@ -24,8 +38,9 @@ fs::path ExecutablePath(const char* argv0) {
 
 std::optional<std::string> FindAssetFolder(const std::string& given, const fs::path& executable) {
     if (!given.empty()) {
-        if (HoldsAssets(given)) return given;
-        engine::Log::Warning("--assets " + given + ": no game assets there (no palette.txt)");
+        const std::string missing = MissingPart(given);
+        if (missing.empty()) return given;
+        engine::Log::Warning("--assets " + given + ": not the game's assets (no " + missing + " there)");
         return std::nullopt;
     }
     if (executable.has_parent_path()) {

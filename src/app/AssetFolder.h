@@ -7,7 +7,10 @@
 //   3. GAME_ASSET_DIR, the folder the game was built with (a build tree, or a packaged build that
 //      sets it, such as the browser's "/assets").
 //
-// A folder counts when it holds the palette, which every other asset needs.
+// A folder counts when it holds the palette, the sounds, and the sprite and scene folders. A folder
+// that has them all can still be damaged: the session refuses to start when its assets load with
+// warnings (a broken sound file aside, which only silences it; see GameSession), before anything
+// is saved.
 //
 //   std::optional<std::string> assets = FindAssetFolder(options.assetsDir, ExecutablePath(argv[0]));
 

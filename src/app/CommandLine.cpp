@@ -1,20 +1,57 @@
 // The only source that includes CLI11 (it is slow to compile).
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "app/LaunchOptions.h"
 #include "engine/ads/AdSdk.h"
 
 namespace {
-// A length of time on the command line: a plain number of seconds, 0 or more. NaN and infinity
-// are refused, so a headless run always ends.
+// The longest run the command line takes: about 31 years, far inside what a frame count holds.
+constexpr double kMostSeconds = 1e9;
+constexpr long long kMostPresses = 1'000'000'000;
+constexpr long long kMostRuns = 1'000'000;
+
+// A length of time on the command line: a plain number of seconds, from 0 to kMostSeconds. NaN and
+// infinity are refused, so a headless run always ends.
 std::string CheckSeconds(const std::string& text) {
     double value = 0;
-    if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0)
-        return "expected a number of seconds, 0 or more, not '" + text + "'";
+    if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0 || value > kMostSeconds)
+        return "expected a number of seconds from 0 to " + std::to_string(static_cast<long long>(kMostSeconds)) +
+               ", not '" + text + "'";
     return "";
+}
+
+// The whole of `text` as a whole number in [low, high], written in plain decimal digits.
+template <typename Number>
+bool ReadWholeNumber(const std::string& text, Number low, Number high, Number& value) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && value >= low && value <= high;
+}
+
+// A count on the command line, from 1 to `most`.
+CLI::Validator CountUpTo(long long most) {
+    return CLI::Validator(
+        [most](const std::string& text) {
+            long long value = 0;
+            if (ReadWholeNumber(text, 1LL, most, value)) return std::string();
+            return "expected a whole number from 1 to " + std::to_string(most) + ", not '" + text + "'";
+        },
+        "1.." + std::to_string(most));
+}
+
+std::string CheckSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    if (ReadWholeNumber(text, std::uint64_t{0}, UINT64_MAX, value)) return "";
+    return "expected a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not '" + text + "'";
+}
+
+std::string CheckFileName(const std::string& text) {
+    return text.empty() ? "expected a file name, not an empty one" : "";
 }
 
 std::string CheckAdsMode(const std::string& text) {
@@ -30,7 +67,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     app.add_option("--seconds", o.seconds,
                    "Length of the run in seconds (simulated when headless; a window closes after it)")
         ->check(CheckSeconds);
-    app.add_option("--seed", o.seed, "Seed of the random generator");
+    app.add_option("--seed", o.seed, "Seed of the random generator")->check(CheckSeed);
     app.add_option(
         "--save-dir", o.saveDir,
         "Folder of the save file (default: the user's data folder; headless without it, nothing is saved)");
@@ -42,20 +79,22 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
                    "Folder of the game's assets (default: the installed copy, else the build's)");
     app.add_option("--report", o.reportPath,
                    "At exit, write a JSON summary of the run to FILE, or - for stdout");
-    app.add_option("--screenshot", o.screenshotPath, "Write a PNG of one frame to FILE");
+    auto* screenshot = app.add_option("--screenshot", o.screenshotPath, "Write a PNG of one frame to FILE");
     app.add_option("--screenshot-at", o.screenshotAt,
-                   "When to take the screenshot, in seconds into the run (default: the last frame)")
-        ->check(CheckSeconds);
+                   "With --screenshot: when to take it, in seconds into the run (default: the last frame)")
+        ->check(CheckSeconds)
+        ->needs(screenshot);
     app.add_option("--ads", o.adsMode, "Adverts: fill, fail:CODE or silent (default: fill)")
         ->check(CheckAdsMode);
-    app.add_option("--autoplay", o.autoplayCharacter,
+    auto* autoplay = app.add_option("--autoplay", o.autoplayCharacter,
                    "Let the bot play, as battle-priest or shaman (default: its own choice)")
         ->expected(0, 1)
         ->check(CLI::IsMember({"", "battle-priest", "shaman"}))
         ->each([&o](const std::string&) { o.autoplay = true; });
     app.add_flag("--idle-bot", o.idleBot,
                  "With --autoplay: the bot presses its buttons but never steers, so runs end soon "
-                 "(for trying the loop between runs)");
+                 "(for trying the loop between runs)")
+        ->needs(autoplay);
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
     app.add_flag("--stats", o.stats, "Show the frame time and the live objects on screen (F3 toggles)");
     app.add_flag("--no-damage", o.noDamage, "The hero takes no damage (debug)");
@@ -66,21 +105,23 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     app.add_option("--write-sounds", o.writeSoundsDir,
                    "Write every sound effect and music loop as a WAV file into DIR, then stop");
     app.add_option("--record", o.recordPath,
-                   "Record the session's inputs, frame by frame, into FILE (for --replay)");
+                   "Record the session's inputs, frame by frame, into FILE (for --replay)")
+        ->check(CheckFileName);
     auto* replay =
         app.add_option("--replay", o.replayPath,
                        "Play a recording back, headless, and check that it ends in its recorded state");
+    replay->check(CheckFileName);
     app.add_option("--monkey", o.monkeyPresses,
                    "Press N times at random on whatever is shown, checking the game's invariants "
                    "after every frame; a failure stops it and keeps the recording (--record, default "
-                   "monkey-SEED.rec)")
-        ->check(CLI::PositiveNumber)
+                   "monkey-SEED.rec); it stops sooner if --seconds are up first")
+        ->check(CountUpTo(kMostPresses))
         ->excludes(replay);
     app.add_option("--runs", o.runs,
                    "End the session once N runs have been through the result screen (it ends "
                    "sooner if --seconds are up first)")
-        ->check(CLI::PositiveNumber);
-    replay->excludes("--autoplay");
+        ->check(CountUpTo(kMostRuns));
+    replay->excludes(autoplay);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,7 +1,9 @@
 #include "app/GameLoop.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "app/AutoplayBot.h"
@@ -18,7 +20,8 @@
 #include "engine/ui/UiSystem.h"
 
 namespace {
-constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr double kHeadlessFrameRate = 60;
+constexpr float kHeadlessStep = static_cast<float>(1 / kHeadlessFrameRate);
 // The window waits for the display; where it cannot (no vsync, a fast display) frames are capped.
 constexpr double kShortestFrame = 1.0 / 144.0;
 
@@ -149,7 +152,10 @@ RunFigures RunHeadless(engine::Scene& scene, Presentation& view, AutoplayBot* bo
     ScreenshotPlan plan(settings);
     SessionHooks* hooks = settings.hooks;
     engine::UiSystem& ui = scene.System<engine::UiSystem>();
-    auto frames = static_cast<unsigned long long>(settings.seconds / kHeadlessStep + 0.5f);
+    // No seconds: until the hooks stop the session (the monkey, once it has pressed enough).
+    unsigned long long frames = std::numeric_limits<unsigned long long>::max();
+    if (settings.seconds > 0 && settings.seconds * kHeadlessFrameRate < static_cast<double>(frames))
+        frames = static_cast<unsigned long long>(std::round(settings.seconds * kHeadlessFrameRate));
     if (hooks && hooks->frameLimit()) frames = *hooks->frameLimit();
     double elapsed = 0;
     for (unsigned long long i = 0; i < frames && !engine::AppEvents::QuitRequested(); ++i) {

@@ -16,7 +16,7 @@ class Presentation;
 class SessionHooks;
 
 struct LoopSettings {
-    float seconds = 0;              // 0: until the player quits (window only)
+    float seconds = 0;              // 0: until the player quits, or the hooks stop the session
     std::string screenshotPath;     // empty: none
     float screenshotAt = -1;        // seconds into the run; below 0: the last frame
     SessionHooks* hooks = nullptr;  // recording, replay, monkey; may end the run early

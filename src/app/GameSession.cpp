@@ -1,7 +1,10 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "app/RunReport.h"
@@ -41,7 +44,10 @@ std::unique_ptr<GameSession> GameSession::Open(const LaunchOptions& options,
         engine::Log::Warning("no window could be opened; run with --headless");
         return nullptr;
     }
-    return std::unique_ptr<GameSession>(new GameSession(options, std::move(view), std::move(launch)));
+    std::unique_ptr<GameSession> session(new GameSession(options, std::move(view), std::move(launch)));
+    if (!session->BuildScene()) return nullptr;
+    session->Connect();
+    return session;
 }
 
 GameSession::GameSession(const LaunchOptions& options, Presentation view,
@@ -50,7 +56,14 @@ GameSession::GameSession(const LaunchOptions& options, Presentation view,
       settings_{options.seconds, options.screenshotPath, options.screenshotAt},
       view_(std::move(view)),
       launch_(std::move(launch)) {
-    if (options_.headless && settings_.seconds <= 0) settings_.seconds = kDefaultHeadlessSeconds;
+    // Headless, a session without --seconds has a default length; the monkey's goes on until it
+    // has pressed enough.
+    if (options_.headless && settings_.seconds <= 0 && options_.monkeyPresses == 0)
+        settings_.seconds = kDefaultHeadlessSeconds;
+}
+
+bool GameSession::BuildScene() {
+    engine::LogCapture problems;
     engine::Scene& scene = scene_.emplace();
     view_.Attach(scene);
     if (options_.showcase)
@@ -58,6 +71,22 @@ GameSession::GameSession(const LaunchOptions& options, Presentation view,
                                  engine::SpriteLibrary::LoadAssets(options_.assetsDir, view_.renderer())));
     else
         BuildGameScene(scene, options_.assetsDir);
+    // The game's own assets load without a word: anything said is a damaged or foreign file, and
+    // a game built on it would be a blank screen whose quit save wipes the player's settings. A
+    // broken sound file only leaves the game silent, so that one is let through.
+    const std::string sounds = (std::filesystem::path(options_.assetsDir) / "audio" / "sounds.json").string();
+    const auto warnings =
+        std::count_if(problems.lines().begin(), problems.lines().end(), [&sounds](const engine::LogLine& line) {
+            return line.level == engine::LogLevel::Warning && !line.text.starts_with(sounds);
+        });
+    if (warnings == 0) return true;
+    engine::Log::Warning("the assets in " + options_.assetsDir + " are damaged (" + std::to_string(warnings) +
+                         " problems above); the game did not start and saved nothing");
+    return false;
+}
+
+void GameSession::Connect() {
+    engine::Scene& scene = *scene_;
     engine::AdCard::Build(scene);
     engine::SplashScreen::Start(kSplashSeconds);
     scene.FinishLoading();

@@ -3,7 +3,8 @@
 // that runs them. Lives on the heap, so that a loop driven by the host (the browser's, which leaves
 // main behind) still finds everything it needs.
 //
-//   auto session = GameSession::Open(options);   // null when no window could open
+//   auto session = GameSession::Open(options);   // null when no window could open, or the
+//                                                // assets are damaged
 //   int code = session->Run();                   // blocks: the window's or the headless loop
 //   // or, frame by frame:
 //   session->Begin(); while (session->Frame()) {} int code = session->End();
@@ -35,6 +36,10 @@ public:
 
 private:
     GameSession(const LaunchOptions& options, Presentation view, std::unique_ptr<SessionLaunch> launch);
+    // False, with a warning, when the assets loaded with problems: nothing is connected then.
+    bool BuildScene();
+    // The save, the bot, the launch's hooks and the report.
+    void Connect();
     int Finish(const RunFigures& figures);
 
     LaunchOptions options_;

@@ -38,9 +38,9 @@ std::unique_ptr<Recorder> Recorder::Open(const std::string& path, const Recordin
         engine::Log::Warning("could not write the recording " + path);
         return nullptr;
     }
-    const std::string head = FormatStart(start);
-    std::fwrite(head.data(), 1, head.size(), file);
-    return std::unique_ptr<Recorder>(new Recorder(file, path, ui));
+    std::unique_ptr<Recorder> recorder(new Recorder(file, path, ui));
+    recorder->Put(FormatStart(start));
+    return recorder;
 }
 
 Recorder::Recorder(std::FILE* file, std::string path, engine::UiSystem& ui)
@@ -86,7 +86,7 @@ void Recorder::Abandon() {
     if (!file_) return;
     if (live == this) live = nullptr;  // first: a crash inside this must not come back here
     if (inFrame_) WritePending();
-    std::fputs(kCrashedLine, file_);
+    Put(SealedLine(kCrashedWords, sum_));
     std::fclose(std::exchange(file_, nullptr));
 }
 
@@ -105,9 +105,13 @@ void Recorder::EnterFrame(float dt) {
     inFrame_ = true;
 }
 
-void Recorder::WritePending() {
-    const std::string text = FormatFrame(frame_);
+void Recorder::Put(const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+    sum_ = Checksum(text, sum_);
+}
+
+void Recorder::WritePending() {
+    Put(FormatFrame(frame_));
     std::fflush(file_);
     frame_.inputs.clear();
     ++frames_;
@@ -121,8 +125,7 @@ void Recorder::EndFrame() {
 
 bool Recorder::Finish(const std::string& stateHash) {
     Detach();
-    const std::string end = FormatEnd(frames_, stateHash);
-    std::fputs(end.c_str(), file_);
+    Put(SealedLine(FormatEnd(frames_, stateHash), sum_));
     bool written = std::fclose(std::exchange(file_, nullptr)) == 0 && !failed_;
     if (!written) engine::Log::Warning("could not write the whole recording " + path_);
     return written;

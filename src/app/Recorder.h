@@ -8,6 +8,7 @@
 //   ... each frame: window events, then recorder->EnterFrame(dt), the frame, recorder->EndFrame()
 //   recorder->Finish(stateHash);
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ public:
 private:
     Recorder(std::FILE* file, std::string path, engine::UiSystem& ui);
     void Add(RecordedInput input);
+    // Writes `text` on, into the file and its checksum.
+    void Put(const std::string& text);
     void WritePending();
     void Detach();
     static void OnCrash();
@@ -50,6 +53,7 @@ private:
     RecordedFrame frame_;
     InputSlot slot_ = InputSlot::Arrival;
     std::size_t frames_ = 0;
+    std::uint64_t sum_ = kChecksumStart;  // of every byte written so far
     bool inFrame_ = false;
     bool failed_ = false;
     bool attached_ = true;  // listening at the pump and the UI

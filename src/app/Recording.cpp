@@ -7,6 +7,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/ads/AdSdk.h"
+
 namespace {
 
 const char* const kMagic = "gemfield-vigil-recording";
@@ -255,10 +257,26 @@ std::string FormatFrame(const RecordedFrame& frame) {
 }
 
 std::string FormatEnd(std::size_t frames, const std::string& hash) {
-    return "end " + std::to_string(frames) + ' ' + hash + '\n';
+    return "end " + std::to_string(frames) + ' ' + hash;
 }
 
-std::variant<Recording, std::string> ParseRecording(std::istream& in) {
+std::uint64_t Checksum(std::string_view bytes, std::uint64_t sum) {
+    for (char c : bytes) {
+        sum ^= static_cast<unsigned char>(c);
+        sum *= 1099511628211ull;
+    }
+    return sum;
+}
+
+std::string SealedLine(const std::string& words, std::uint64_t sum) {
+    const std::string line = words + ' ';
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(Checksum(line, sum)));
+    return line + text + '\n';
+}
+
+std::variant<Recording, std::string> ParseRecording(const std::string& whole) {
+    std::istringstream in(whole);
     Recording rec;
     RecordingStart& start = rec.start;
     std::string magic, key;
@@ -277,14 +295,19 @@ std::variant<Recording, std::string> ParseRecording(std::istream& in) {
                     ReadFloat(in, v.y) && ReadFloat(in, v.w) && ReadFloat(in, v.h) && v.w > 0 && v.h > 0;
     if (!viewport || !(in >> key) || key != "save" || !ReadSave(in, start.save))
         return std::string("the recording's start is damaged");
+    if (!start.adsMode.empty() && !engine::AdSdk::ParseMode(start.adsMode))
+        return "the recording's advert mode '" + start.adsMode + "' is none of fill, silent or fail:CODE";
 
     std::string text;
     std::getline(in, text);  // the rest of the save's line
-    for (std::size_t number = 1; std::getline(in, text); ++number) {
+    for (std::size_t number = 1;; ++number) {
+        const auto lineStart = static_cast<std::size_t>(in.tellg());
+        if (!std::getline(in, text)) break;
         std::istringstream line(text);
         std::string kind;
         line >> kind;
         bool good = false;
+        std::string words;  // of the last line, as it was written
         if (kind == "f") {
             rec.frames.emplace_back();
             good = ReadFloat(line, rec.frames.back().dt) && rec.frames.back().dt >= 0;
@@ -295,15 +318,22 @@ std::variant<Recording, std::string> ParseRecording(std::istream& in) {
         } else if (kind == "end") {
             std::size_t frames = 0;
             good = (line >> frames >> rec.endHash) && frames == rec.frames.size() && !rec.endHash.empty();
+            words = FormatEnd(frames, rec.endHash);
             if (!good)
                 return "the recording's end does not match its " + std::to_string(rec.frames.size()) +
                        " frames";
         } else if (kind == "crashed") {
             rec.crashed = good = true;
+            words = kCrashedWords;
         }
+        std::string sum;
+        const bool last = kind == "end" || kind == "crashed";
+        if (last) good = good && (line >> sum);
         if (!good || !LineEnds(line))
             return "line " + std::to_string(number) + " after the start of the recording is damaged";
-        if (kind == "end" || kind == "crashed") {
+        if (last) {
+            if (SealedLine(words, Checksum(std::string_view(whole).substr(0, lineStart))) != text + '\n')
+                return std::string("the recording is damaged: its checksum does not match its contents");
             std::string rest(std::istreambuf_iterator<char>(in), {});
             if (rest.find_first_not_of(" \t\r\n") != std::string::npos)
                 return std::string("the recording goes on after its end");

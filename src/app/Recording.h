@@ -14,8 +14,11 @@
 //   p SLOT CALL POINTER X Y   a pointer call: down, drag, up or cancel, by the mouse or a finger
 //                             (the UI's pointer id), at output pixels
 //   e SLOT EVENT A B C        a window event: key-down SCANCODE KEY REPEAT, pad-axis PAD AXIS VALUE, ...
-//   end FRAMES HASH           the session ended after FRAMES frames in the state HASH
-//   crashed                   or: the session died after its last frame
+//   end FRAMES HASH SUM       the session ended after FRAMES frames in the state HASH
+//   crashed SUM               or: the session died after its last frame
+//
+// SUM, in hex, is the checksum (64-bit FNV-1a) of every byte of the file before it, the last
+// line's words and the space before SUM included: a file changed anywhere is refused.
 //
 // SLOT is "a" for an input that arrived with the window's events, before the frame, and "b" for
 // one made during the frame, where the bot plays. Floats are written as the hex of their bits so
@@ -24,7 +27,7 @@
 #include <SDL_events.h>
 
 #include <cstdint>
-#include <istream>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <variant>
@@ -33,7 +36,9 @@
 #include "engine/scene/Math.h"
 #include "engine/ui/UiSystem.h"
 
-inline constexpr int kRecordingVersion = 1;
+inline constexpr int kRecordingVersion = 2;
+// A recording may hold this much; a 30-minute session of a person's play takes a few MB.
+inline constexpr std::uintmax_t kMostRecordingBytes = std::uintmax_t{512} << 20;
 
 enum class InputSlot : char { Arrival = 'a', Frame = 'b' };
 
@@ -71,11 +76,19 @@ struct Recording {
 std::string FormatStart(const RecordingStart& start);
 // One frame's lines.
 std::string FormatFrame(const RecordedFrame& frame);
+// The last line's words, before its checksum.
 std::string FormatEnd(std::size_t frames, const std::string& hash);
-inline constexpr const char* kCrashedLine = "crashed\n";
+inline constexpr const char* kCrashedWords = "crashed";
+
+// The checksum of `bytes`, going on from `sum` (the checksum of what came before them).
+inline constexpr std::uint64_t kChecksumStart = 1469598103934665603ull;
+std::uint64_t Checksum(std::string_view bytes, std::uint64_t sum = kChecksumStart);
+// `words` as the recording's last line, sealed by the checksum of the `sum` before it and of
+// the line's own words: "WORDS SUM\n".
+std::string SealedLine(const std::string& words, std::uint64_t sum);
 
 // The window events a recording keeps: the others change nothing in the game.
 bool IsRecordedEvent(const SDL_Event& event);
 
 // The recording, or a plain message saying why the text is not one.
-std::variant<Recording, std::string> ParseRecording(std::istream& in);
+std::variant<Recording, std::string> ParseRecording(const std::string& text);

@@ -36,28 +36,6 @@ std::string GameState() {
 
 }  // namespace
 
-std::string StateHash(const engine::Scene& scene) {
-    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
-    auto mix = [&hash](const void* data, std::size_t size) {
-        for (std::size_t i = 0; i < size; ++i) {
-            hash ^= static_cast<const unsigned char*>(data)[i];
-            hash *= 1099511628211ull;
-        }
-    };
-    for (const auto& object : scene.objects()) {
-        if (object->isTemplate()) continue;
-        mix(object->name.data(), object->name.size());
-        bool active = object->activeInHierarchy();
-        mix(&active, sizeof active);
-        engine::Vec3 at = object->position();
-        float values[] = {at.x, at.y, at.z, object->rotation()};
-        mix(values, sizeof values);
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
-}
-
 namespace {
 
 std::string CharacterId(CharacterName name) {
@@ -78,12 +56,9 @@ nlohmann::ordered_json FinishedRuns() {
     return runs;
 }
 
-}  // namespace
-
-std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures) {
+// What the report says of the game itself, beside the loop's own figures.
+nlohmann::ordered_json GameReport(const engine::Scene& scene) {
     nlohmann::ordered_json report;
-    report["frames"] = figures.frames;
-    report["seconds"] = figures.seconds;
     report["state"] = GameState();
     if (PlayerManager::Inst) report["character"] = CharacterId(PlayerManager::Inst->selectCharacter);
     if (Player* hero = GameManager::Inst ? GameManager::Inst->player.get() : nullptr) {
@@ -105,6 +80,46 @@ std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures
             {"talents", {{"battle-priest", shop.powerUpLevelList}, {"shaman", shop.powerUpLevelList2}}}};
     }
     report["runs"] = FinishedRuns();
+    return report;
+}
+
+}  // namespace
+
+std::string StateHash(const engine::Scene& scene) {
+    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    auto mix = [&hash](const void* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            hash ^= static_cast<const unsigned char*>(data)[i];
+            hash *= 1099511628211ull;
+        }
+    };
+    for (const auto& object : scene.objects()) {
+        if (object->isTemplate()) continue;
+        mix(object->name.data(), object->name.size());
+        bool active = object->activeInHierarchy();
+        mix(&active, sizeof active);
+        engine::Vec3 at = object->position();
+        float values[] = {at.x, at.y, at.z, object->rotation()};
+        mix(values, sizeof values);
+    }
+    // Everything the report tells of the game (the purse, the talents, the hero, the battle's
+    // clock and counters, the weapons, the finished runs), and the scene's own clock.
+    const std::string game = GameReport(scene).dump();
+    mix(game.data(), game.size());
+    const engine::Clock& clock = scene.clock();
+    const double times[] = {clock.time, clock.unscaledTime, clock.fixedAccumulator, clock.timeScale};
+    mix(times, sizeof times);
+    mix(&clock.frameCount, sizeof clock.frameCount);
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures) {
+    nlohmann::ordered_json report;
+    report["frames"] = figures.frames;
+    report["seconds"] = figures.seconds;
+    report.update(GameReport(scene));
     report["stateHash"] = StateHash(scene);
     return report.dump(2);
 }

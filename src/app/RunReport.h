@@ -13,8 +13,9 @@ struct RunFigures {
     bool screenshotFailed = false;  // a screenshot was asked for and not written
 };
 
-// A fingerprint of every live object's name, activity and place: two sessions with the same
-// seed and the same inputs end with the same one.
+// A fingerprint of every live object's name, activity and place, of everything the report says of
+// the game (purse, talents, hero, battle clock and counters, weapons, finished runs) and of the
+// scene's clock: two sessions with the same seed and the same inputs end with the same one.
 std::string StateHash(const engine::Scene& scene);
 // Builds the summary of the scene as it stands now.
 std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures);

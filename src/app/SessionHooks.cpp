@@ -1,7 +1,5 @@
 #include "app/SessionHooks.h"
 
-#include <limits>
-
 #include "engine/app/SplashScreen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
@@ -9,7 +7,6 @@
 
 std::optional<unsigned long long> SessionHooks::frameLimit() const {
     if (replayer) return replayer->recording().frames.size();
-    if (monkey) return std::numeric_limits<unsigned long long>::max();  // until it has pressed enough
     return std::nullopt;
 }
 

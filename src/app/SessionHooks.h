@@ -32,8 +32,8 @@ public:
     std::optional<Invariants> invariants;
     int runLimit = 0;  // above 0: stop once this many runs are finished
 
-    // A replay runs for its recorded frames, the monkey until it has pressed enough; nothing:
-    // as long as the loop was asked.
+    // A replay runs for its recorded frames; nothing: as long as the loop was asked (the monkey
+    // stops it once it has pressed enough).
     std::optional<unsigned long long> frameLimit() const;
     float Step(float dt) const;
     void Arrive(engine::Scene& scene);

@@ -11,6 +11,7 @@
 #include "app/SessionLaunch.h"
 #include "app/WebMain.h"
 #include "engine/ads/AdSdk.h"
+#include "engine/app/AppEvents.h"
 #include "engine/scene/Log.h"
 #include "scene/SoundBank.h"
 
@@ -25,6 +26,18 @@ bool ApplyAdsMode(const std::string& text) {
     engine::AdSdk::Instance().SetMode(mode->mode, mode->failCode);
     return true;
 }
+// --write-sounds: every sound of the asset folder as a WAV file. A sound file that loads with
+// problems writes nothing, rather than silence under the sounds' names.
+int WriteSounds(const std::string& assets, const std::string& dir) {
+    engine::LogCapture problems;
+    const SoundBank bank = SoundBank::Load(assets + "/audio/sounds.json");
+    if (!problems.lines().empty()) {
+        engine::Log::Warning("--write-sounds: the sounds in " + assets + " are damaged; nothing written");
+        return 1;
+    }
+    return bank.WriteWavs(dir) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,10 +52,10 @@ int main(int argc, char** argv) {
     if (!ApplyAdsMode(options.adsMode)) return 2;
     const std::optional<std::string> assets = FindAssetFolder(options.assetsDir, ExecutablePath(argv[0]));
     if (!assets) return 2;
-    if (!options.writeSoundsDir.empty())
-        return SoundBank::Load(*assets + "/audio/sounds.json").WriteWavs(options.writeSoundsDir) ? 0 : 1;
+    if (!options.writeSoundsDir.empty()) return WriteSounds(*assets, options.writeSoundsDir);
 
     options.assetsDir = *assets;  // from here on, the folder the assets were found in
+    engine::AppEvents::CatchStopSignals();
     std::unique_ptr<GameSession> session = GameSession::Open(options, std::move(launch));
     if (!session) return 1;
 #ifdef __EMSCRIPTEN__

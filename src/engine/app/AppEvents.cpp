@@ -1,5 +1,6 @@
 #include "engine/app/AppEvents.h"
 
+#include <csignal>
 #include <utility>
 
 namespace engine {
@@ -16,6 +17,14 @@ struct State {
 State& S() {
     static State state;
     return state;
+}
+
+// Set by SIGINT or SIGTERM; the only thing the handler touches.
+volatile std::sig_atomic_t stopSignalled = 0;
+
+void OnStopSignal(int signal) {
+    stopSignalled = 1;
+    std::signal(signal, SIG_DFL);  // a second one ends the program at once
 }
 
 void EnterBackground() {
@@ -84,7 +93,13 @@ void AppEvents::RequestQuit() {
 }
 
 bool AppEvents::QuitRequested() {
-    return S().quit;
+    return S().quit || stopSignalled != 0;
+}
+
+void AppEvents::CatchStopSignals() {
+    // A script's background job ignores Ctrl+C from its terminal, and keeps ignoring it.
+    if (std::signal(SIGINT, OnStopSignal) == SIG_IGN) std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGTERM, OnStopSignal);
 }
 
 bool AppEvents::inBackground() {

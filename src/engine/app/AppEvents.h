@@ -14,6 +14,10 @@
 // Quit: SDL_QUIT, SDL_APP_TERMINATING, or RequestQuit from the game. The first one runs the quit
 // handler (once) and QuitRequested stays true from then on.
 //
+// Once CatchStopSignals has run, SIGINT (Ctrl+C) and SIGTERM make QuitRequested true too, so the
+// loop ends after its frame and the game quits as a closed window does (RequestQuit runs the quit
+// handler then, outside the signal). A second signal ends the program at once.
+//
 // Handles plain SDL_Event values; no SDL_Init is needed (tests build the events by hand).
 
 #include <SDL_events.h>
@@ -30,6 +34,7 @@ public:
     static void HandleEvent(const SDL_Event& event);
     static void RequestQuit();
     static bool QuitRequested();
+    static void CatchStopSignals();
     static bool inBackground();
 
     // No handlers, in the foreground, no quit asked (tests).
