@@ -54,6 +54,8 @@ public:
     void Init();
     void RevivePlayer();
     void TakeDamage(float damage);
+    // The run given up from the pause: the hero falls as if its hit points had run out.
+    void GiveUp();
     void GetPickUpItem(float value);
     void TempSpeedUp(float value);
     // The garlic power from now on for its full length, even when it is already on.
