@@ -97,7 +97,7 @@ bool AutoplayBot::PressNextButton(engine::Scene& scene) {
 bool AutoplayBot::CloseFinishedAdvert(engine::Scene& scene) {
     const engine::AdSdk& ads = engine::AdSdk::Instance();
     if (!ads.IsShowing() || ads.ShowRemaining() > 0) return false;
-    engine::UiButton* close = FindPressable(scene, "AdCloseButton");
+    engine::UiButton* close = FindPressable(scene, "AdFinishedButton");
     if (!close) return false;
     Press(scene, *close);
     return true;

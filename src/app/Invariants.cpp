@@ -32,26 +32,29 @@ std::optional<std::string> Invariants::Check() {
             return broken;
         if (auto broken = CheckPage(shop.powerUpDataList2, shop.powerUpLevelList2, "shaman")) return broken;
     }
-    return CheckResultScreen();
+    return CheckRunEnd();
 }
 
-// Over one result screen the purse gains the run's coins, then at most one bonus that makes them
-// `multiplier` times as many (more with the Rich talent). When the advert button was pressed and no rewarded
-// advert came on screen (none loaded, a failed load), the bonus must have been paid by the time the title
-// opens.
-std::optional<std::string> Invariants::CheckResultScreen() {
+// From the hero's fall (by its hit points or given up from the pause) to the title, the purse
+// gains the run's coins at the fall itself (the gift of a first result included, and each coin
+// still homing in on the fallen hero as it lands), then at most one bonus that makes them
+// `multiplier` times as many (more with the Rich talent). When the advert button was pressed and
+// no rewarded advert came on screen (none loaded, a failed load), the bonus must have been paid by
+// the time the title opens.
+std::optional<std::string> Invariants::CheckRunEnd() {
     if (!ResultManager::Inst || !GameManager::Inst) return std::nullopt;
     const ResultManager& result = *ResultManager::Inst;
+    const GameManager& game = *GameManager::Inst;
     const bool open = result.result && result.result->activeInHierarchy();
-    if (open && !onResult_) {
-        // The screen credits the run's coins as it opens, within the frame that opened it.
-        onResult_ = true;
-        purseAtResult_ = purseBefore_;
+    const bool fallen = open || (game.gameOver && game.gameOver->activeInHierarchy());
+    if (fallen && !watching_) {
+        watching_ = true;
+        purseAtFall_ = purseBefore_;
         advertShown_ = false;
         runsBefore_ = result.finishedRuns.size();
     }
-    if (!onResult_) {
-        purseBefore_ = GameManager::Inst->coin;
+    if (!watching_) {
+        purseBefore_ = game.coin;
         return std::nullopt;
     }
     if (result.getCoinCount > 0) coins_ = result.getCoinCount;  // zeroed as the screen closes
@@ -60,17 +63,20 @@ std::optional<std::string> Invariants::CheckResultScreen() {
     if (ads.IsShowing() && ads.IsRewarded()) advertShown_ = true;
 
     // The Rich talent raises every credit by a tenth a level (each credit rounded down).
-    const float rich = GameManager::Inst->rich != 0 ? GameManager::Inst->rich * 0.1f + 1 : 1;
-    const float gained = GameManager::Inst->coin - purseAtResult_;
+    const float rich = game.rich != 0 ? game.rich * 0.1f + 1 : 1;
+    const float gained = game.coin - purseAtFall_;
+    if (gained < static_cast<float>(coins_))
+        return "the run ended with " + std::to_string(coins_) + " coins and the purse gained " +
+               std::to_string(gained) + ": the run's coins were not credited as it ended";
     const float due = static_cast<float>(coins_) * static_cast<float>(std::max(multiplier_, 1));
     const float most = due * rich;
     if (gained > most)
         return "the result screen paid " + std::to_string(gained) + " coins for a run of " +
                std::to_string(coins_) + " with a multiplier of " + std::to_string(multiplier_) +
                ": the bonus was paid twice";
-    if (open || result.finishedRuns.size() == runsBefore_) return std::nullopt;
+    if (fallen || result.finishedRuns.size() == runsBefore_) return std::nullopt;
 
-    onResult_ = false;
+    watching_ = false;
     const RunRecord& run = result.finishedRuns.back();
     const bool bonusDue = run.advertTaken && !advertShown_ && multiplier_ > 1 && coins_ > 0;
     if (bonusDue && gained < due)
@@ -79,6 +85,6 @@ std::optional<std::string> Invariants::CheckResultScreen() {
                std::to_string(gained) + " of " + std::to_string(due) + " coins";
     coins_ = 0;
     multiplier_ = 1;
-    purseBefore_ = GameManager::Inst->coin;
+    purseBefore_ = game.coin;
     return std::nullopt;
 }

@@ -122,6 +122,8 @@ void GameManager::SetPlayerStartPos() {
 
 void GameManager::GameOver() {
     TimeManager::Inst->StopTimer();
+    // The coins are the player's from the fall on, whatever happens to the game afterwards.
+    if (ResultManager::Inst) ResultManager::Inst->CreditRun();
     EX_SceneObject::SetActiveSelf(gameOverButton.get(), false);
     EX_SceneObject::SetActiveSelf(gameOver.get(), true);
     StartRoutine(ShowGameOverButton());

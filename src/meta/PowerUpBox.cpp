@@ -28,6 +28,10 @@ void PowerUpBox::UpdateStarView(int level) {
         EX_SceneObject::SetActiveSelf(starList[static_cast<std::size_t>(i)].get(), true);
 }
 
+void PowerUpBox::SetSelected(bool selected) {
+    EX_SceneObject::SetActiveSelf(selectedMark.get(), selected);
+}
+
 void PowerUpBox::OnClick() {
     if (PowerUpManager::Inst) PowerUpManager::Inst->OnClickPower(id);
 }
@@ -38,4 +42,5 @@ void PowerUpBox::RemapReferences(const engine::CloneMap& map) {
     for (auto& star : starList)
         map.Remap(star);
     map.Remap(button);
+    map.Remap(selectedMark);
 }

@@ -1,9 +1,11 @@
 #include "meta/PowerUpManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/EX_SceneObject.h"
 #include "core/GameManager.h"
+#include "engine/ui/NumberFormat.h"
 #include "meta/SaveManager.h"
 #include "presentation/SoundManager.h"
 
@@ -146,31 +148,60 @@ void PowerUpManager::OnClickPower(int id) {
     PlaySE(SEClip::TitleButtonEnabled);
 }
 
-void PowerUpManager::UpdateMessageWindow(const PowerUpData& data) {
+std::optional<int> PowerUpManager::NextPrice(const PowerUpData& data) const {
     const int level = LevelOf(currentCharacterName, data.powerUpID);
+    if (level >= data.maxLevel || level < 0 || static_cast<std::size_t>(level) >= data.priceList.size())
+        return std::nullopt;
+    return data.priceList[static_cast<std::size_t>(level)];
+}
+
+std::string PowerUpManager::ShortText(int missing) {
+    return std::to_string(missing) + (missing == 1 ? " more coin needed" : " more coins needed");
+}
+
+void PowerUpManager::UpdateMessageWindow(const PowerUpData& data) {
+    const std::optional<int> next = NextPrice(data);
     if (engine::UiImage* icon = sampleIcon.get()) icon->sprite = data.itemIcon;
     if (engine::UiText* text = description.get()) text->text = data.description;
-    if (engine::UiText* text = price.get()) {
-        const bool priced = level < data.maxLevel && static_cast<std::size_t>(level) < data.priceList.size();
-        text->text = priced ? std::to_string(data.priceList[static_cast<std::size_t>(level)]) : "MAX";
-    }
+    // At the maximum the price line reads "MAX" alone.
+    if (engine::UiText* text = price.get()) text->text = next ? std::to_string(*next) : "MAX";
+    EX_SceneObject::SetActiveSelf(priceCoin.get(), next.has_value());
     if (engine::UiText* text = maxLevel.get()) {
         text->text = "MAX {0}";
         ReplacePlaceholder(text->text, std::to_string(data.maxLevel));
+        EX_SceneObject::SetActiveSelf(text->sceneObject(), next.has_value());
     }
+    const float purse = GameManager::Inst ? GameManager::Inst->coin : 0;
+    ShowBuyable(next && static_cast<float>(*next) <= purse);
+    if (engine::UiText* text = purseText.get()) text->text = engine::NumberFormat::General(purse);
+    if (engine::UiText* text = shortText.get()) EX_SceneObject::SetActiveSelf(text->sceneObject(), false);
+    for (std::size_t i = 0; i < powerUpBoxList.size(); ++i)
+        if (PowerUpBox* box = powerUpBoxList[i].get()) box->SetSelected(static_cast<int>(i) == data.powerUpID);
+}
+
+// A button that cannot buy stays pressable, so that a press can say why.
+void PowerUpManager::ShowBuyable(bool buyable) {
+    if (engine::UiButton* button = buyButton.get())
+        button->normalColor = buyable ? engine::Color::White() : dimButtonColor;
+    if (engine::UiText* label = buyLabel.get()) label->color = buyable ? engine::Color::White() : dimLabelColor;
 }
 
 void PowerUpManager::OnClickBuy() {
     std::vector<int>* levels = PageLevels();
     const auto talent = static_cast<std::size_t>(currentPowerUpData.powerUpID);
     if (!levels || currentPowerUpData.powerUpID < 0 || talent >= levels->size()) return;
-    int& level = (*levels)[talent];
-    if (level >= currentPowerUpData.maxLevel) return;
-    if (static_cast<std::size_t>(level) >= currentPowerUpData.priceList.size()) return;
-    if (!GameManager::Inst->ReduceCoin(
-            static_cast<float>(currentPowerUpData.priceList[static_cast<std::size_t>(level)])))
+    const std::optional<int> next = NextPrice(currentPowerUpData);
+    if (!next) return;
+    if (!GameManager::Inst->ReduceCoin(static_cast<float>(*next))) {
+        const auto missing = static_cast<int>(std::ceil(static_cast<float>(*next) - GameManager::Inst->coin));
+        if (engine::UiText* text = shortText.get()) {
+            text->text = ShortText(missing);
+            EX_SceneObject::SetActiveSelf(text->sceneObject(), true);
+        }
+        PlaySE(SEClip::TitleButtonEnabled);
         return;
-    ++level;
+    }
+    ++(*levels)[talent];
     PowerUpBoxInit();
     UpdateMessageWindow(currentPowerUpData);
     PlaySE(SEClip::PowerUp);
@@ -204,6 +235,11 @@ void PowerUpManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(description);
     map.Remap(price);
     map.Remap(maxLevel);
+    map.Remap(priceCoin);
+    map.Remap(buyButton);
+    map.Remap(buyLabel);
+    map.Remap(shortText);
+    map.Remap(purseText);
     map.Remap(nextButton);
     map.Remap(prevButton);
 }

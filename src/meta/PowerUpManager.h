@@ -9,6 +9,7 @@
 // Talent; the save data replaces them with the saved lists at start-up and then calls ListListInit,
 // which registers them by character for everything else here.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "meta/PowerUpBox.h"
@@ -43,6 +45,13 @@ public:
     engine::Ref<engine::UiText> description;
     engine::Ref<engine::UiText> price;
     engine::Ref<engine::UiText> maxLevel;
+    engine::Ref<engine::SceneObject> priceCoin;  // the coin before the price; hidden at MAX
+    engine::Ref<engine::UiButton> buyButton;     // dimmed when the purse is short or at MAX
+    engine::Ref<engine::UiText> buyLabel;
+    engine::Color dimButtonColor;
+    engine::Color dimLabelColor;
+    engine::Ref<engine::UiText> shortText;  // how many coins a pressed Buy lacked
+    engine::Ref<engine::UiText> purseText;  // the purse again, over the shop's shade
 
     std::vector<int> powerUpLevelList;                    // the battle priest's levels, by Talent
     std::vector<int> powerUpLevelList2;                   // the shaman's levels, by Talent
@@ -58,10 +67,15 @@ public:
     void ClosePowerUp();
     void NextButton();
     void PrevButton();
+    // Buys the described talent's next level; with too few coins, says how many are missing.
     void OnClickBuy();
     void OnClickPower(int id);
 
+    // Shows the talent in the message window, marks its box, dims Buy when it cannot be bought
+    // and shows the purse.
     void UpdateMessageWindow(const PowerUpData& data);
+    // The words for a purse that lacks `missing` coins ("80 more coins needed").
+    static std::string ShortText(int missing);
     void PowerUpBoxInit();
     void PageChangeButtonInit();
     void SetCharacterImage();
@@ -81,6 +95,9 @@ protected:
 private:
     std::vector<PowerUpData>* PageData() const;
     std::vector<int>* PageLevels() const;
+    // The price of the talent's next level, or nothing at its maximum.
+    std::optional<int> NextPrice(const PowerUpData& data) const;
+    void ShowBuyable(bool buyable);
     void SelectFirstTalent();
     void ShowPage(CharacterName page);
 };

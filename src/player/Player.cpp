@@ -138,6 +138,10 @@ void Player::TakeDamage(float damage) {
     PlayImportant(SEClip::PlayerDamage);
 }
 
+void Player::GiveUp() {
+    if (!isDead) Die();
+}
+
 void Player::Die() {
     PlayImportant(SEClip::PlayerDamage);
     PlayImportant(SEClip::PlayerDeath);

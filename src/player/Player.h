@@ -57,6 +57,8 @@ public:
     // the stick is deflected on that axis; (0, 0) when nothing steers.
     engine::Vec2 MoveInput() const;
     void TakeDamage(float damage);
+    // The run given up from the pause: the hero falls as if its hit points had run out.
+    void GiveUp();
     void GetPickUpItem(float value);
     void TempSpeedUp(float value);
     // The garlic power from now on for its full length, even when it is already on.

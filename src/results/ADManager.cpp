@@ -127,5 +127,7 @@ void ADManager::HandleUserEarnedReward() {
 
 void ADManager::HandleRewardedAdClosed() {
     engine::Log::Info("広告が閉じられた");
+    const bool closedEarly = !earnedReward;
     RefreshReward();
+    if (closedEarly) ResultManager::Inst->AdvertClosedEarly();
 }

@@ -55,7 +55,6 @@ void ResultManager::ShowResult() {
     EX_SceneObject::SetActiveSelf(resultCoin.get(), true);
     EX_SceneObject::SetActiveSelf(result.get(), true);
     advertTaken_ = false;
-    purseAtResult_ = GameManager::Inst->coin;
     StartRoutine(ResultPerformStart());
 }
 
@@ -68,11 +67,21 @@ int ResultManager::FlightCount(std::int32_t coins) {
     return coins <= kMostFlightsForAll ? std::max(coins, 0) : kFlightsForMany;
 }
 
-engine::Routine ResultManager::ResultPerformStart() {
-    if (!isFirstPlay) getCoinCount += kFirstResultGift;
-    // The purse holds the coins before any animation, so leaving early loses nothing.
-    GameManager::Inst->GainCoin(static_cast<float>(getCoinCount));
+void ResultManager::CreditRun() {
+    if (coinsCredited_) return;
     coinsCredited_ = true;
+    purseAtResult_ = GameManager::Inst->coin;
+    firstResult_ = !isFirstPlay;
+    if (firstResult_) {
+        getCoinCount += kFirstResultGift;
+        isFirstPlay = true;  // saved with the credit, so the gift is never given twice
+    }
+    GameManager::Inst->GainCoin(static_cast<float>(getCoinCount));
+}
+
+engine::Routine ResultManager::ResultPerformStart() {
+    // Credited when the hero fell; a result screen opened some other way credits the run here.
+    CreditRun();
     co_await engine::Wait(waitCoinTweenTime);
 
     CounterAnimation(upRightCoinText.get(), getCoinCount, 0, coinTweenTime, "000000");
@@ -85,10 +94,7 @@ engine::Routine ResultManager::ResultPerformStart() {
     }
 
     adLotteryResult = LotteryADCoin(adLotteryList).value;
-    if (!isFirstPlay) {
-        isFirstPlay = true;
-        adLotteryResult = kFirstResultMultiplier;
-    }
+    if (firstResult_) adLotteryResult = kFirstResultMultiplier;
     if (adButtonText) adButtonText->text = "Coin x " + std::to_string(adLotteryResult);
     co_await engine::Wait(soundStop != 0 ? openADButtonTime : 0.f);
 
@@ -184,6 +190,8 @@ void ResultManager::OnlickADButton() {
     EX_SceneObject::SetActiveSelf(adButtonLightUp.get(), false);
     EX_SceneObject::SetActiveSelf(adButton.get(), false);
     advertTaken_ = true;
+    offerWaiting_ = false;
+    if (forfeitText) EX_SceneObject::SetActiveSelf(forfeitText->sceneObject(), false);
     if (IsPcMode()) {
         StartRoutine(OnClickADButtonIE());
     } else if (!ADManager::Inst->GetRewardStatus()) {
@@ -192,6 +200,20 @@ void ResultManager::OnlickADButton() {
         StartRoutine(OnClickADButtonIE());
         ADManager::Inst->RefreshReward();
     }
+}
+
+void ResultManager::AdvertClosedEarly() {
+    if (!result || !result->activeSelf() || bonusPaid_) return;
+    if (forfeitText) EX_SceneObject::SetActiveSelf(forfeitText->sceneObject(), true);
+    offerWaiting_ = true;
+}
+
+void ResultManager::Update() {
+    if (!offerWaiting_) return;
+    const ADManager* ads = ADManager::Inst.get();
+    if (!ads || !ads->reward || !ads->reward->IsLoaded()) return;
+    offerWaiting_ = false;
+    EX_SceneObject::SetActiveSelf(adButton.get(), true);
 }
 
 void ResultManager::EndReward(bool earnedReward) {
@@ -235,12 +257,15 @@ void ResultManager::DoneButtonModel() {
     for (engine::SceneObject* shown : {result.get(), adButton.get(), gotoTitleButton.get(), resultCoin.get(),
                                        fireWorksEffect.get(), adButtonLightUp.get()})
         EX_SceneObject::SetActiveSelf(shown, false);
+    if (forfeitText) EX_SceneObject::SetActiveSelf(forfeitText->sceneObject(), false);
+    offerWaiting_ = false;
     GameManager::Inst->ClearFieldObjects();
     GameManager::Inst->SetPlayerStartPos();
     TitleManager::Inst->OpenTitle();
     RecordRun();
     getCoinCount = 0;
     coinsCredited_ = false;
+    firstResult_ = false;
     bonusPaid_ = false;
 }
 

@@ -7,9 +7,11 @@
 //   ResultManager::Inst->ShowResult();    // the game-over button
 //
 // Kills and gems count from one run start (Init) to the next; the coin count runs until the
-// player leaves the result screen, which credits it.
+// player leaves the result screen.
 //
-// The result screen credits the run's coins to the purse at once, then counts them over with
+// The run's coins go to the purse (and to the save) the moment the hero falls, so quitting, a
+// kill or the background on the game-over panel or the result screen loses none. The result
+// screen then counts them over with
 // coins flying across the window, draws a coin multiplier from the lottery table and offers it on
 // the advert button. Watching the rewarded advert (or none being available) pays the multiplied
 // bonus. The title button leads back to the title, through an interstitial advert when one is due.
@@ -49,6 +51,7 @@ public:
     engine::Ref<engine::SceneObject> fireWorksEffect;  // for a big multiplier
     engine::Ref<engine::SceneObject> adButtonLightUp;  // glow behind the advert button, likewise
     engine::Ref<engine::SceneObject> resultPanel;      // shown until the bonus is revealed
+    engine::Ref<engine::UiText> forfeitText;           // "the bonus needs the whole advert"
 
     float waitCoinTweenTime{};    // before the coin count starts
     float coinTweenTime{};        // one flight, the gap between flights, the count time per coin
@@ -57,8 +60,8 @@ public:
 
     std::vector<ADLottery> adLotteryList;
     int adLotteryResult = 0;
-    // False until the first result screen ever has drawn its coin lottery; the title lets the
-    // player skip its intro only from then on. Saved with the player's data.
+    // False until the first run ever has been credited (with its gift); the title lets the player
+    // skip its intro only from then on. Saved with the player's data.
     bool isFirstPlay = false;
 
     std::int32_t enemyCount = 0;    // enemies defeated this run
@@ -80,12 +83,18 @@ public:
     void KnifeCount() { ++throwKnife; }
     void AngelCount() { ++angelCount; }
 
+    // Credits the run's coins, with a first result's gift, once per run: the game controller calls
+    // it as the hero falls.
+    void CreditRun();
     void ShowResult();
     // The advert button.
     void OnlickADButton();
     // The rewarded advert's outcome: true pays the bonus, false does nothing.
     void EndReward(bool earnedReward);
     void SetIsShowReward() { isShowReward = true; }
+    // The rewarded advert was closed before its end: no bonus, the screen says why, and the offer
+    // comes back as soon as a fresh advert has loaded.
+    void AdvertClosedEarly();
     // The title button.
     void DoneButton();
     // Leaves the result screen for the title.
@@ -106,6 +115,7 @@ public:
 protected:
     void ManagerAwake() override {}
     void ManagerStart() override { interstitialToggle = true; }
+    void Update() override;
 
 private:
     engine::Routine ResultPerformStart();
@@ -118,7 +128,9 @@ private:
     bool isShowReward = false;
     bool interstitialToggle = false;
     bool advertTaken_ = false;    // this result screen's advert button was pressed
-    bool coinsCredited_ = false;  // this result screen has credited the run's coins
+    bool coinsCredited_ = false;  // the run's coins are in the purse
+    bool firstResult_ = false;    // this is the first result ever: the gift and the x10 offer
     bool bonusPaid_ = false;      // and paid its bonus
-    float purseAtResult_ = 0;     // the purse when this result screen opened
+    bool offerWaiting_ = false;   // an advert closed early: the offer returns once one has loaded
+    float purseAtResult_ = 0;     // the purse before the run's coins were credited
 };

@@ -138,7 +138,12 @@ void BuildBonus(engine::Scene& scene, const json& data, const engine::SpriteLibr
     result.adButton = &button.sceneObject();
     result.adButtonText = button.sceneObject().GetComponentInChildren<engine::UiText>();
 
-    for (engine::SceneObject* hidden : {&glow.sceneObject(), &fireworks, &button.sceneObject()})
+    // Said when a rewarded advert was closed before its end.
+    const json& notice = Section(data, "forfeitNotice");
+    result.forfeitText = &Label(scene, "forfeitText", window, notice, SceneJson::Get<std::string>(notice, "text"));
+
+    for (engine::SceneObject* hidden :
+         {&glow.sceneObject(), &fireworks, &button.sceneObject(), &result.forfeitText->sceneObject()})
         hidden->SetActive(false);
 }
 

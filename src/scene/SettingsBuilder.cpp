@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSlider.h"
 #include "meta/SettingsManager.h"
+#include "scene/GiveUpBuilder.h"
 #include "scene/SceneJson.h"
 #include "scene/UiBuilder.h"
 
@@ -175,6 +176,7 @@ void BuildSettings(engine::Scene& scene, const json& data, const engine::SpriteL
         if (SettingsManager::Inst) SettingsManager::Inst->CloseSettings();
     });
     settings.okButton = ok.sceneObject().GetComponent<engine::UiImage>();
+    BuildGiveUp(scene, Section(data, "giveUp"), sprites, root, window);
     settings.ChangeCameraPosition();
 
     pause.sceneObject().SetActive(false);

@@ -7,7 +7,7 @@
 //   "PauseButton"     the battle screen's pause button (shown in play while the window is closed)
 //   "DontTouchPanel"  a full-screen veil that keeps presses from what lies behind the window
 //   "Settings"        the window: "SESlider", "BGMSlider", "CameraSlider" with their labels, and
-//                     "OkButton", which closes it
+//                     "OkButton", which closes it, and during a run "GiveUpButton" (GiveUpBuilder.h)
 // and fills every SettingsManager field, the sliders at their first-launch positions.
 
 #include <nlohmann/json_fwd.hpp>

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "meta/PowerUpManager.h"
+#include "scene/PurseBuilder.h"
 #include "scene/SceneJson.h"
 #include "scene/UiBuilder.h"
 
@@ -115,6 +116,13 @@ PowerUpBox& BuildBox(engine::Scene& scene, const json& layout, const engine::Spr
         star.raycastTarget = false;
         box.starList.push_back(&star.sceneObject());
     }
+    engine::UiImage& mark = UiBuilder::Sliced(scene, name + "Selected", object, UiRect::Fill(),
+                                              sprites.Find("select_box"), kFrameBorder,
+                                              SceneJson::Get<float>(layout, "borderScale"));
+    mark.color = SceneJson::GetColor(layout, "selectedColor");
+    mark.raycastTarget = false;
+    mark.sceneObject().SetActive(false);
+    box.selectedMark = &mark.sceneObject();
     return box;
 }
 
@@ -152,17 +160,27 @@ void BuildMessageWindow(engine::Scene& scene, const json& data, const engine::Sp
     shop.sampleIcon = &icon;
     shop.description = &MessageLabel(scene, layout, "Description", "description", message);
     shop.description->alignment = engine::TextAlign::UpperLeft;
-    UiBuilder::Image(scene, "PriceCoin", message, UiRect::Read(Section(layout, "coinIcon")),
-                     sprites.Find("coin"))
-        .raycastTarget = false;
+    engine::UiImage& coin = UiBuilder::Image(scene, "PriceCoin", message, UiRect::Read(Section(layout, "coinIcon")),
+                                             sprites.Find("coin"));
+    coin.raycastTarget = false;
+    shop.priceCoin = &coin.sceneObject();
     shop.price = &MessageLabel(scene, layout, "Price", "price", message);
     shop.price->color = SceneJson::GetColor(data, "priceColor");
     shop.price->bold = true;
     shop.maxLevel = &MessageLabel(scene, layout, "MaxLevel", "maxLevel", message);
 
-    BuildButton(scene, Section(layout, "buy"), "BuyButton", message, sprites).onClick.AddListener([] {
+    shop.shortText = &MessageLabel(scene, layout, "ShortText", "short", message);
+    shop.shortText->color = SceneJson::GetColor(data, "shortColor");
+    shop.shortText->sceneObject().SetActive(false);
+
+    engine::UiButton& buy = BuildButton(scene, Section(layout, "buy"), "BuyButton", message, sprites);
+    buy.onClick.AddListener([] {
         if (PowerUpManager::Inst) PowerUpManager::Inst->OnClickBuy();
     });
+    shop.buyButton = &buy;
+    shop.buyLabel = buy.sceneObject().child(0)->GetComponent<engine::UiText>();
+    shop.dimButtonColor = SceneJson::GetColor(data, "dimButtonColor");
+    shop.dimLabelColor = SceneJson::GetColor(data, "dimLabelColor");
 }
 
 void ReadPages(const json& data, const engine::SpriteLibrary& sprites, PowerUpManager& shop) {
@@ -192,6 +210,8 @@ void BuildShop(engine::Scene& scene, const json& data, const engine::SpriteLibra
         if (PowerUpManager::Inst) PowerUpManager::Inst->ClosePowerUp();
     });
     shop.quitPanel = &quitPanel.sceneObject();
+    // The purse, drawn again where the title shows it, above the shade.
+    shop.purseText = &BuildPurse(scene, Section(data, "purse"), sprites, quitPanel.sceneObject(), "Shop");
 
     const json& windowData = Section(data, "window");
     engine::UiImage& background =

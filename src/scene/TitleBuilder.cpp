@@ -20,6 +20,7 @@
 #include "meta/SettingsManager.h"
 #include "player/PlayerManager.h"
 #include "presentation/AspectKeeper.h"
+#include "scene/PurseBuilder.h"
 #include "scene/SceneJson.h"
 #include "scene/UiBuilder.h"
 
@@ -68,18 +69,6 @@ void BuildGem(engine::Scene& scene, const json& data, const engine::SpriteLibrar
     title.gem = &gem;
 }
 
-engine::SceneObject& BuildPurse(engine::Scene& scene, const json& data, const engine::SpriteLibrary& sprites,
-                               engine::SceneObject& canvas, GameManager& game) {
-    engine::SceneObject& purse = UiBuilder::Object(scene, "Purse", canvas, UiRect::Read(data));
-    UiRect iconRect = UiRect::Read(Section(data, "icon"));
-    UiBuilder::Image(scene, "CoinIcon", purse, iconRect, sprites.Find("coin")).raycastTarget = false;
-    engine::UiText& label = UiBuilder::Text(scene, "CoinText", purse, UiRect::Read(Section(data, "label")),
-                                            "0", SceneJson::Get<float>(data, "fontSize"));
-    label.alignment = engine::TextAlign::MiddleLeft;
-    label.color = SceneJson::GetColor(data, "color");
-    game.coinText = &label;
-    return purse;
-}
 
 void BuildButtons(engine::Scene& scene, const json& data, const engine::SpriteLibrary& sprites,
                   engine::SceneObject& canvas, TitleManager& title) {
@@ -128,8 +117,9 @@ engine::SceneObject& BuildTitle(engine::Scene& scene, const json& data, const en
     BuildLogo(scene, Section(data, "logo"), sprites, root, titleManager);
     BuildHeroPicture(scene, Section(data, "hero"), sprites, root, titleManager);
     BuildGem(scene, Section(data, "gem"), sprites, root, titleManager);
+    gameManager.coinText = &BuildPurse(scene, Section(data, "purse"), sprites, root, "");
     // The logo slides down across the purse's corner: the purse shows once the logo has landed.
-    titleManager.logo->shownOnArrival = &BuildPurse(scene, Section(data, "purse"), sprites, root, gameManager);
+    titleManager.logo->shownOnArrival = gameManager.coinText->sceneObject().parent();
     BuildButtons(scene, Section(data, "titleButton"), sprites, root, titleManager);
     BuildTouchPanel(scene, root, titleManager);
 

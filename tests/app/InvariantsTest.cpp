@@ -1,6 +1,6 @@
 // The invariants the monkey and replays check after every frame: they hold through a result
 // screen whose bonus is paid once, and they catch a bonus paid twice, a bonus lost although no
-// advert came, and a purse below zero.
+// advert came, a run's coins missing from the purse after the fall, and a purse below zero.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -62,6 +62,25 @@ TEST(Invariants, CatchABonusLostWhenNoAdvertCame) {
     std::optional<std::string> broken = RunChecked(t, t.invariants, 1);
     ASSERT_TRUE(broken);
     EXPECT_NE(broken->find("bonus was lost"), std::string::npos) << *broken;
+}
+
+// The run's coins belong in the purse from the hero's fall, before any result screen.
+TEST(Invariants, CatchARunWhoseCoinsAreNotInThePurseAtTheFall) {
+    ResultTestScene t;
+    t.Start();
+    t.result->isFirstPlay = true;
+    Invariants invariants;
+    t.title->titleCanvas->SetActive(false);
+    t.game->GameStart();
+    for (int i = 0; i < 6; ++i)
+        t.result->GetCoinCount();
+    EXPECT_EQ(RunChecked(t, invariants, 0.5f), std::nullopt);
+    t.game->GameOver();
+    EXPECT_EQ(RunChecked(t, invariants, 0.5f), std::nullopt);
+    t.game->coin -= 6;  // as if the fall had credited nothing
+    std::optional<std::string> broken = RunChecked(t, invariants, 0.1f);
+    ASSERT_TRUE(broken);
+    EXPECT_NE(broken->find("not credited"), std::string::npos) << *broken;
 }
 
 TEST(Invariants, CatchAPurseBelowZero) {

@@ -59,13 +59,44 @@ TEST(AdvertControl, RewardedAdvertOutcomesPayTheBonusUnlessClosedEarly) {
         }
         t.Run(0.5f);
         EXPECT_FLOAT_EQ(t.game->coin, c.purse) << c.name;
-        EXPECT_FALSE(t.Shown(t.result->adButton)) << c.name;  // it does not come back
+        // Closed early: the screen says why, and the offer is back once a fresh advert has loaded.
+        const bool forfeited = c.player == Player::ClosesEarly;
+        EXPECT_EQ(t.Shown(t.result->adButton), forfeited) << c.name;
+        EXPECT_EQ(t.result->forfeitText->sceneObject().activeSelf(), forfeited) << c.name;
         if (c.mode == engine::AdMode::Fill || c.pendingRetry) {
             // A closed advert, or a pending failure, is replaced at once.
             EXPECT_NE(t.ads->reward, pressed) << c.name;
             EXPECT_TRUE(pressed->IsDestroyed()) << c.name;
         }
     }
+}
+
+// The offer that came back after an early close waits for a loaded advert, so it can never pay
+// without one, and watched to the end it pays the bonus once.
+TEST(AdvertControl, AnOfferBackAfterAnEarlyCloseWaitsForALoadedAdvertAndPaysOnce) {
+    engine::ScriptedRandom script({0});
+    ResultTestScene t;
+    t.sdk.SetFillDelay(1);
+    t.Start();
+    ReachTitleButton(t);
+    t.result->OnlickADButton();
+    ASSERT_TRUE(t.sdk.IsShowing());
+    t.sdk.Close();
+    t.Run(0.5f);  // the fresh advert is still loading
+    EXPECT_FALSE(t.Shown(t.result->adButton));
+    EXPECT_TRUE(t.result->forfeitText->sceneObject().activeSelf());
+    t.Run(0.7f);
+    ASSERT_TRUE(t.Shown(t.result->adButton));
+
+    t.result->OnlickADButton();
+    EXPECT_FALSE(t.result->forfeitText->sceneObject().activeSelf());
+    t.Run(1.2f);
+    t.sdk.Close();
+    t.Run(0.5f);
+    EXPECT_FLOAT_EQ(t.game->coin, 10);
+    EXPECT_FALSE(t.Shown(t.result->adButton));
+    t.result->DoneButtonModel();
+    EXPECT_FALSE(t.result->forfeitText->sceneObject().activeSelf());
 }
 
 TEST(AdvertControl, FailedRewardedLoadShowsOnTheTestLabels) {
@@ -149,6 +180,7 @@ TEST(AdvertControl, InterstitialShowsOnTheWayToTheTitleAndAFailedOneIsSkipped) {
 }
 
 TEST(AdvertControl, PcModeStartsNothingAndNeverShowsAnAdvert) {
+    engine::ScriptedRandom script({0});  // the plain multiplier, whatever ran before
     ResultTestScene t;
     t.ads->isPCMode = true;
     t.sdk.SetMode(engine::AdMode::Fail, 3);

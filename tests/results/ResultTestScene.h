@@ -98,8 +98,10 @@ private:
         r.fireWorksEffect = &scene.CreateObject("fireWorksEffect");
         r.adButtonLightUp = &scene.CreateObject("adButtonLightUp");
         r.resultPanel = &scene.CreateObject("resultPanel");
+        r.forfeitText = &Label("forfeitText");
         for (auto* hidden : {r.result.get(), r.resultCoin.get(), r.adButton.get(), r.gotoTitleButton.get(),
-                             r.fireWorksEffect.get(), r.adButtonLightUp.get(), r.resultPanel.get()})
+                             r.fireWorksEffect.get(), r.adButtonLightUp.get(), r.resultPanel.get(),
+                             &r.forfeitText->sceneObject()})
             hidden->SetActive(false);
         r.waitCoinTweenTime = 0.5f;
         r.coinTweenTime = 0.1f;

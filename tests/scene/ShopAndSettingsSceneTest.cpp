@@ -5,7 +5,10 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
+#include "core/GameManager.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFonts.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
@@ -47,6 +50,76 @@ TEST(ShopAndSettingsScene, EveryTalentRowFitsItsBoxStarsAndPrices) {
     }
     EXPECT_EQ(shop.powerUpLevelList.size(), static_cast<std::size_t>(kTalentCount));
     EXPECT_EQ(shop.powerUpLevelList2.size(), static_cast<std::size_t>(kTalentCount));
+
+    // Every title stays clear of its box's frame art (the corner studs included).
+    for (const auto* page : {&shop.powerUpDataList, &shop.powerUpDataList2}) {
+        for (std::size_t i = 0; i < shop.powerUpBoxList.size(); ++i) {
+            const PowerUpBox& box = *shop.powerUpBoxList[i];
+            const std::string& title = (*page)[i].title;
+            const auto* face = box.sceneObject().GetComponent<engine::UiImage>();
+            const float rim = (face->border.left + face->border.right) * face->borderScale;
+            const float room = box.sceneObject().GetComponent<engine::RectTransform>()->sizeDelta.x - rim;
+            int width = 0, height = 0;
+            engine::UiFonts::Measure(engine::PickFontFace(title, box.titleText->bold),
+                                     static_cast<int>(box.titleText->fontSize), title, width, height);
+            EXPECT_LE(static_cast<float>(width), room) << title;
+        }
+    }
+}
+
+// With a short purse Buy is dimmed and, pressed, says how many coins are missing; the described
+// talent's box is marked; at the maximum the price line reads "MAX" once and Buy is dimmed; the
+// purse shows over the shop's shade.
+TEST(ShopAndSettingsScene, BuySaysWhatIsMissingAndIsDimmedWhenItCannotBuy) {
+    engine::Scene scene;
+    BuildGameScene(scene, GAME_ASSET_DIR);
+    scene.FinishLoading();
+    auto& ui = scene.System<engine::UiSystem>();
+    Frames(scene, 600);
+    PowerUpManager& shop = *PowerUpManager::Inst;
+    GameManager::Inst->coin = 40;
+    ASSERT_TRUE(ui.ClickButton("OpenPowerUp"));
+    Frames(scene, 1);
+    const engine::Color bright = engine::Color::White();
+    auto marked = [&] {
+        int at = -1;
+        for (std::size_t i = 0; i < shop.powerUpBoxList.size(); ++i)
+            if (shop.powerUpBoxList[i]->selectedMark->activeInHierarchy()) at = at == -1 ? static_cast<int>(i) : -2;
+        return at;
+    };
+    EXPECT_TRUE(shop.purseText->sceneObject().activeInHierarchy());
+    EXPECT_EQ(shop.purseText->text, "40");
+    EXPECT_EQ(marked(), 0);
+    const int price = shop.powerUpDataList[0].priceList[0];
+    ASSERT_GT(price, 40);
+    EXPECT_NE(shop.buyButton->normalColor, bright);
+    EXPECT_FALSE(shop.shortText->sceneObject().activeInHierarchy());
+
+    ASSERT_TRUE(ui.ClickButton("BuyButton"));
+    EXPECT_TRUE(shop.shortText->sceneObject().activeInHierarchy());
+    EXPECT_EQ(shop.shortText->text, std::to_string(price - 40) + " more coins needed");
+    EXPECT_EQ(shop.powerUpLevelList[0], 0);
+    EXPECT_FLOAT_EQ(GameManager::Inst->coin, 40);
+    EXPECT_EQ(PowerUpManager::ShortText(1), "1 more coin needed");
+
+    GameManager::Inst->coin = 100000;
+    ASSERT_TRUE(ui.ClickButton("PowerUpBox3"));
+    EXPECT_EQ(marked(), 3);
+    EXPECT_FALSE(shop.shortText->sceneObject().activeInHierarchy()) << "another talent keeps the old message";
+    ASSERT_TRUE(ui.ClickButton("PowerUpBox0"));
+    EXPECT_EQ(shop.buyButton->normalColor, bright);
+    for (int level = 0; level < shop.powerUpDataList[0].maxLevel; ++level)
+        ASSERT_TRUE(ui.ClickButton("BuyButton"));
+    EXPECT_EQ(shop.powerUpLevelList[0], shop.powerUpDataList[0].maxLevel);
+    EXPECT_EQ(shop.price->text, "MAX");
+    EXPECT_FALSE(shop.maxLevel->sceneObject().activeInHierarchy());
+    EXPECT_FALSE(shop.priceCoin->activeInHierarchy());
+    EXPECT_NE(shop.buyButton->normalColor, bright);
+    const float purse = GameManager::Inst->coin;
+    ASSERT_TRUE(ui.ClickButton("BuyButton"));
+    EXPECT_FALSE(shop.shortText->sceneObject().activeInHierarchy());
+    EXPECT_FLOAT_EQ(GameManager::Inst->coin, purse);
+    EXPECT_EQ(shop.purseText->text, GameManager::Inst->coinText->text);
 }
 
 TEST(ShopAndSettingsScene, TheTitlesTalentsAndSettingsButtonsOpenTheirWindows) {

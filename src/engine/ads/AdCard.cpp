@@ -39,6 +39,18 @@ UiText& Label(SceneObject& object, float size, Color color) {
 
 }  // namespace
 
+SceneObject& AdCard::CloseButton(Scene& scene, const char* name, SceneObject& card, AdCard& view, Vec2 anchor,
+                                 Vec2 size, Vec2 position, const char* label, float fontSize, Color face) {
+    SceneObject& button = scene.CreateObject(name, &card);
+    Place(button, anchor, size, position);
+    button.AddComponent<UiImage>().color = face;
+    button.AddComponent<UiButton>().onClick.AddListener([&view] { view.sdk().Close(); });
+    SceneObject& text = scene.CreateObject(std::string(name) + "Label", &button);
+    Stretch(text);
+    Label(text, fontSize, Color::Rgb(0xf4f0e6)).text = label;
+    return button;
+}
+
 AdCard& AdCard::Build(Scene& scene, AdSdk* sdk) {
     SceneObject& root = scene.CreateObject("AdCanvas");
     root.AddComponent<Canvas>().sortOrder = kSortOrder;
@@ -60,14 +72,11 @@ AdCard& AdCard::Build(Scene& scene, AdSdk* sdk) {
     Label(countdown, 120, Color::Rgb(0xffdf6b));
     view.countdown = countdown.GetComponent<UiText>();
 
-    SceneObject& close = scene.CreateObject("AdCloseButton", &card);
-    Place(close, {1, 1}, {140, 140}, {-100, -100});
-    close.AddComponent<UiImage>().color = Color::Rgb(0x6e6f80);
-    close.AddComponent<UiButton>().onClick.AddListener([&view] { view.sdk().Close(); });
-    SceneObject& cross = scene.CreateObject("AdCloseLabel", &close);
-    Stretch(cross);
-    Label(cross, 72, Color::Rgb(0xf4f0e6)).text = "X";
-    view.closeButton = close;
+    view.closeButton = &CloseButton(scene, "AdCloseButton", card, view, {1, 1}, {140, 140}, {-100, -100}, "X",
+                                    72, Color::Rgb(0x6e6f80));
+    // Once the advert has run its course, a plain button where the countdown stood.
+    view.finishedButton = &CloseButton(scene, "AdFinishedButton", card, view, {0.5f, 0.5f}, {520, 180},
+                                       {0, -80}, "Close", 80, Color::Rgb(0x3f7fd6));
 
     card.SetActive(false);
     return view;
@@ -88,11 +97,21 @@ void AdCard::Update() {
     bool showing = ads.IsShowing();
     if (shown->activeSelf() != showing) shown->SetActive(showing);
     if (!showing) return;
-    if (UiText* text = headline.get())
-        text->text = ads.IsRewarded() ? "Advert\nWatch to the end to earn the reward" : "Advert";
+    const bool finished = ads.ShowRemaining() <= 0;
+    if (UiText* text = headline.get()) text->text = HeadlineText(ads.IsRewarded(), finished);
     if (UiText* text = countdown.get()) text->text = CountdownText(ads.ShowRemaining());
-    if (SceneObject* close = closeButton.get(); close && close->activeSelf() != ads.CanClose())
-        close->SetActive(ads.CanClose());
+    Show(countdown ? &countdown->sceneObject() : nullptr, !finished);
+    Show(closeButton.get(), ads.CanClose() && !finished);
+    Show(finishedButton.get(), finished);
+}
+
+std::string AdCard::HeadlineText(bool rewarded, bool finished) {
+    if (!rewarded) return "Advert";
+    return finished ? "Advert\nReward earned" : "Advert\nWatch to the end to earn the reward";
+}
+
+void AdCard::Show(SceneObject* object, bool shown) {
+    if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
 }  // namespace engine

@@ -56,8 +56,12 @@ TEST(AdCardTest, ShowsCountsDownAndClosesByItsButton) {
     for (int i = 0; i < 130; ++i)
         step(1.0f / 60);
     EXPECT_TRUE(rewarded);
-    ASSERT_TRUE(card->FindChild("AdCloseButton")->activeSelf());
-    EXPECT_TRUE(scene.System<UiSystem>().ClickButton("AdCloseButton"));
+    // The countdown's "0" gives way to a plain Close button.
+    EXPECT_FALSE(card->FindChild("AdCountdown")->activeSelf());
+    EXPECT_FALSE(card->FindChild("AdCloseButton")->activeSelf());
+    ASSERT_TRUE(card->FindChild("AdFinishedButton")->activeSelf());
+    EXPECT_EQ(card->FindChild("AdHeadline")->GetComponent<UiText>()->text, "Advert\nReward earned");
+    EXPECT_TRUE(scene.System<UiSystem>().ClickButton("AdFinishedButton"));
     step(1.0f / 60);
     EXPECT_TRUE(closed);
     EXPECT_FALSE(card->activeSelf());
