@@ -30,6 +30,7 @@
 #include "scene/EnemyTemplatesBuilder.h"
 #include "scene/ExpHudBuilder.h"
 #include "scene/FieldBuilder.h"
+#include "scene/FocusBuilder.h"
 #include "scene/GarlicBuilder.h"
 #include "scene/HeroBuilder.h"
 #include "scene/HudBuilder.h"
@@ -165,5 +166,6 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
     hudVisibility.titleCanvas = &title;
     BuildResult(scene, SceneJson::Load(data / "result.json"), *sprites, m.result);
     BuildAds(scene, SceneJson::Load(data / "ads.json"), m.ad);
+    BuildFocus(scene, SceneJson::Load(data / "focus.json"), *sprites);
     m.game.CoinTextUpdate();
 }

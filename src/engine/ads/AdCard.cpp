@@ -63,7 +63,9 @@ AdCard& AdCard::Build(Scene& scene, AdSdk* sdk) {
     SceneObject& close = scene.CreateObject("AdCloseButton", &card);
     Place(close, {1, 1}, {140, 140}, {-100, -100});
     close.AddComponent<UiImage>().color = Color::Rgb(0x6e6f80);
-    close.AddComponent<UiButton>().onClick.AddListener([&view] { view.sdk().Close(); });
+    auto& closeButton = close.AddComponent<UiButton>();
+    closeButton.onClick.AddListener([&view] { view.sdk().Close(); });
+    closeButton.cancels = true;
     SceneObject& cross = scene.CreateObject("AdCloseLabel", &close);
     Stretch(cross);
     Label(cross, 72, Color::Rgb(0xf4f0e6)).text = "X";
