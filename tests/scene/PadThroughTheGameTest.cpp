@@ -22,6 +22,7 @@
 #include "meta/PowerUpManager.h"
 #include "meta/SettingsManager.h"
 #include "player/Player.h"
+#include "player/PlayerManager.h"
 #include "results/ResultManager.h"
 #include "scene/GameScene.h"
 #include "support/VirtualPad.h"
@@ -111,6 +112,12 @@ TEST(PadThroughTheGame, TitleRunResultsAndABoughtTalentWithThePadAlone) {
     g.Seconds(8);  // the intro
 
     g.Press(SDL_CONTROLLER_BUTTON_A);  // the first press shows the focus, on the title's first button
+    EXPECT_EQ(g.Focused(), "OpenCharacterSelect");
+    g.Press(SDL_CONTROLLER_BUTTON_A);
+    PlayerManager& players = *PlayerManager::Inst;
+    ASSERT_TRUE(players.characterSelectWindow->activeSelf());
+    g.Press(SDL_CONTROLLER_BUTTON_B);  // back closes the character window
+    EXPECT_FALSE(players.characterSelectWindow->activeSelf());
     EXPECT_EQ(g.Focused(), "OpenCharacterSelect");
     g.Press(SDL_CONTROLLER_BUTTON_A);
     g.PressOn("ShamanBox");

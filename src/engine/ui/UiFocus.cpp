@@ -16,8 +16,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kHistory = 16;
-// A press could land on a widget at one of these fractions of its rectangle.
-constexpr Vec2 kProbes[] = {{0.5f, 0.5f}, {0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}};
+// A press could land on a widget at one of these fractions of its rectangle: its centre or near a
+// corner (a full-screen panel around a window shows only at its edges).
+constexpr Vec2 kProbes[] = {{0.5f, 0.5f}, {0.04f, 0.04f}, {0.96f, 0.04f}, {0.04f, 0.96f}, {0.96f, 0.96f}};
 
 Vec2 Centre(const RectF& r) {
     return {r.x + r.w / 2, r.y + r.h / 2};
