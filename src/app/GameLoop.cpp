@@ -15,6 +15,7 @@
 #include "engine/app/FrameClock.h"
 #include "engine/app/SplashScreen.h"
 #include "engine/input/Input.h"
+#include "engine/input/MenuNavigation.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
@@ -69,7 +70,10 @@ void RunFrame(engine::Scene& scene, AutoplayBot* bot, SessionHooks* hooks, float
     engine::SplashScreen::Advance(dt);
     engine::AdSdk::Instance().Update(dt);
     if (hooks) hooks->Act(scene, dt);
-    if (bot && engine::SplashScreen::IsFinished()) bot->Step(scene, dt);
+    if (engine::SplashScreen::IsFinished()) {
+        engine::MenuNavigation::Step(scene.System<engine::UiSystem>(), dt);
+        if (bot) bot->Step(scene, dt);
+    }
     scene.Frame(dt);
 }
 

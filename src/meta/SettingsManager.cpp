@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
+#include "player/Player.h"
 #include "presentation/SoundManager.h"
 
 namespace {
@@ -42,13 +43,13 @@ void SettingsManager::ChangeCameraPosition() {
 }
 
 void SettingsManager::Update() {
-    if (engine::Input::GetKeyDown(SDLK_ESCAPE) || engine::Input::GetButtonDown(SDL_CONTROLLER_BUTTON_START)) {
+    if (engine::Input::GetCommandDown(engine::Command::Pause)) {
         if (isOpen())
             CloseSettings();
         else
             PauseRun();
     }
-    EX_SceneObject::SetActiveSelf(pauseButton.get(), InPlay() && !isOpen());
+    EX_SceneObject::SetActiveSelf(pauseButton.get(), RunUnderWay() && !isOpen());
 
     if (!GameManager::Inst || !GameManager::Inst->cameraMain) return;
     engine::SceneObject& camera = GameManager::Inst->cameraMain->sceneObject();
@@ -60,9 +61,12 @@ bool SettingsManager::OnTitle() const {
     return titleCanvas && titleCanvas->activeSelf();
 }
 
-// A run has started and the title is not showing: the field, the game-over window or the results.
-bool SettingsManager::InPlay() const {
-    return !OnTitle() && GameManager::Inst && GameManager::Inst->isGameStart;
+// A run has started, the title is not showing and the hero still stands: not the game-over
+// window nor the results.
+bool SettingsManager::RunUnderWay() const {
+    if (OnTitle() || !GameManager::Inst || !GameManager::Inst->isGameStart) return false;
+    const Player* hero = GameManager::Inst->player.get();
+    return !(hero && hero->isDead);
 }
 
 bool SettingsManager::isOpen() const {
@@ -70,7 +74,7 @@ bool SettingsManager::isOpen() const {
 }
 
 void SettingsManager::PauseRun() {
-    if (InPlay() && !isOpen()) OpenSettings();
+    if (RunUnderWay() && !isOpen()) OpenSettings();
 }
 
 void SettingsManager::OpenSettings() {

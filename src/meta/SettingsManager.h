@@ -7,7 +7,8 @@
 //   SettingsManager::Inst->OpenSettings();   // the title's Settings button, the pause button, Esc
 //   SettingsManager::Inst->PauseRun();       // the app went to the background
 //
-// Esc, or a gamepad's start button, opens the window during play and closes it when open.
+// The pause command (a pad's start; Esc when no window took it to close) opens the window during a
+// run and closes it when open; over the game-over window or the results it opens nothing.
 
 #include <cstdint>
 
@@ -49,7 +50,7 @@ public:
     void ChangeCameraPosition();
     void OpenSettings();
     void CloseSettings();
-    // Opens the window as a pause if a run is under way and it is not open yet.
+    // Opens the window as a pause if a run is under way (the hero standing) and it is not open yet.
     void PauseRun();
     bool isOpen() const;
 
@@ -62,6 +63,6 @@ protected:
 
 private:
     bool OnTitle() const;
-    bool InPlay() const;
+    bool RunUnderWay() const;
     void SettingsViewChanger();
 };

@@ -54,9 +54,12 @@ void Player::Start() {
 
 void Player::Init() {
     isNoDamage = false;
-    isGarlic = false;
     engine::SceneObject& self = sceneObject();
     sr = self.GetComponent<engine::SpriteRenderer>();
+    // A power still on from the last run ends here, so its pending end cannot cut this run's short.
+    StopRoutine(garlicIE);
+    isGarlic = false;
+    RestoreLook();
     rb = self.GetComponent<engine::RigidBody>();
     animator = self.GetComponent<engine::Animator>();
     hp->Init();
@@ -69,6 +72,7 @@ void Player::Init() {
     oneShotKnifes = debug && debug->isDebugMode ? debug->haveKnifes : game.knifeOneShot;
     currentMoveSpeed = defaultMoveSpeed;
     tempSpeed = 0;
+    levelUpSpeed = 0;
 }
 
 void Player::RevivePlayer() {
@@ -169,9 +173,11 @@ void Player::GetPickUpItem(float value) {
 
 void Player::TempSpeedUp(float value) {
     tempSpeed += value;
+    levelUpSpeed += value;
 }
 
 void Player::SetGarlic() {
+    if (isDead) return;  // a garlic homing in on the fallen hero
     if (isGarlic) {
         StopRoutine(garlicIE);
         garlicTween.Kill();
@@ -208,12 +214,16 @@ engine::Routine Player::GarlicEnd() {
     co_await engine::Wait(garlicTime);
     if (SoundManager::Inst) SoundManager::Inst->PlayBGM(BGMClip::Battle01);
     isGarlic = false;
+    RestoreLook();
+    tempSpeed = levelUpSpeed;
+}
+
+void Player::RestoreLook() {
     garlicTween.Kill();
     if (sr) {
         sr->material = defaultPlayerMaterial;
         sr->color = engine::Color::White();
     }
-    tempSpeed = 0;
 }
 
 // The aura and the look are on exactly while the power is, and enemies pass through the hero.

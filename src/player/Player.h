@@ -79,6 +79,8 @@ private:
     void GarlicPower();
     void GarlicRainbowAnimation();
     engine::Routine GarlicEnd();
+    // Out of the rainbow: the normal material and colour, the rainbow's tween stopped.
+    void RestoreLook();
 
     engine::Ref<engine::SpriteRenderer> sr;
     engine::Ref<engine::RigidBody> rb;
@@ -87,6 +89,7 @@ private:
     float defaultMoveSpeed{};
     float currentMoveSpeed{};
     float tempSpeed{};        // level-up speed of the shaman; the garlic's speed while it lasts
+    float levelUpSpeed{};     // what the level-ups of this run added, garlic or not
     float attackSpeed{};      // the attack interval
     float attackTimer = 0;    // time since the last volley; kept from run to run
     bool isNoDamage = false;  // invulnerable after a barrier block

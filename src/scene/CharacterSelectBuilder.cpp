@@ -81,9 +81,12 @@ engine::SceneObject& BuildCharacterSelect(engine::Scene& scene, const nlohmann::
     engine::UiImage& panel =
         UiBuilder::Image(scene, "CharacterTouchClosePanel", canvas, UiRect::Fill(), nullptr);
     panel.color = SceneJson::GetColor(data, "touchClosePanelColor");
-    panel.sceneObject().AddComponent<engine::UiButton>().onClick.AddListener([] {
+    auto& close = panel.sceneObject().AddComponent<engine::UiButton>();
+    close.onClick.AddListener([] {
         if (PlayerManager::Inst) PlayerManager::Inst->CloseCharacterWindow();
     });
+    close.navigable = false;  // Esc and the pad's B close the window through it
+    close.cancels = true;
 
     const json& windowData = Section(data, "window");
     engine::UiImage& windowImage = UiBuilder::Sliced(

@@ -31,6 +31,7 @@
 #include "scene/EnemyTemplatesBuilder.h"
 #include "scene/ExpHudBuilder.h"
 #include "scene/FieldBuilder.h"
+#include "scene/FocusBuilder.h"
 #include "scene/GarlicBuilder.h"
 #include "scene/HeroBuilder.h"
 #include "scene/HintsBuilder.h"
@@ -169,5 +170,6 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
     BuildHints(scene, SceneJson::Load(data / "hints.json"), *sprites, hud.canvas, m.title);
     BuildResult(scene, SceneJson::Load(data / "result.json"), *sprites, m.result);
     BuildAds(scene, SceneJson::Load(data / "ads.json"), m.ad);
+    BuildFocus(scene, SceneJson::Load(data / "focus.json"), *sprites);
     m.game.CoinTextUpdate();
 }

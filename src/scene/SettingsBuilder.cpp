@@ -151,6 +151,7 @@ void BuildSettings(engine::Scene& scene, const json& data, const engine::SpriteL
     pause.onClick.AddListener([] {
         if (SettingsManager::Inst) SettingsManager::Inst->OpenSettings();
     });
+    pause.navigable = false;  // in a run the arrows and the stick steer the hero
     settings.pauseButton = &pause.sceneObject();
 
     engine::UiImage& panel = UiBuilder::Image(scene, "DontTouchPanel", root, UiRect::Fill(), nullptr);
@@ -175,6 +176,7 @@ void BuildSettings(engine::Scene& scene, const json& data, const engine::SpriteL
     ok.onClick.AddListener([] {
         if (SettingsManager::Inst) SettingsManager::Inst->CloseSettings();
     });
+    ok.cancels = true;
     settings.okButton = ok.sceneObject().GetComponent<engine::UiImage>();
     BuildGiveUp(scene, Section(data, "giveUp"), sprites, root, window);
     settings.ChangeCameraPosition();

@@ -206,9 +206,11 @@ void BuildShop(engine::Scene& scene, const json& data, const engine::SpriteLibra
 
     engine::UiImage& quitPanel = UiBuilder::Image(scene, "PowerUpQuitPanel", root, UiRect::Fill(), nullptr);
     quitPanel.color = SceneJson::GetColor(data, "quitPanelColor");
-    quitPanel.sceneObject().AddComponent<engine::UiButton>().onClick.AddListener([] {
+    auto& quit = quitPanel.sceneObject().AddComponent<engine::UiButton>();
+    quit.onClick.AddListener([] {
         if (PowerUpManager::Inst) PowerUpManager::Inst->ClosePowerUp();
     });
+    quit.navigable = false;  // the window's close button takes the focus and Esc instead
     shop.quitPanel = &quitPanel.sceneObject();
     // The purse, drawn again where the title shows it, above the shade.
     shop.purseText = &BuildPurse(scene, Section(data, "purse"), sprites, quitPanel.sceneObject(), "Shop");
@@ -238,9 +240,11 @@ void BuildShop(engine::Scene& scene, const json& data, const engine::SpriteLibra
     shop.nextButton = &next.sceneObject();
     BuildBoxes(scene, data, sprites, window, shop);
     BuildMessageWindow(scene, data, sprites, window, shop);
-    BuildButton(scene, Section(data, "close"), "ClosePowerUp", window, sprites).onClick.AddListener([] {
+    engine::UiButton& close = BuildButton(scene, Section(data, "close"), "ClosePowerUp", window, sprites);
+    close.onClick.AddListener([] {
         if (PowerUpManager::Inst) PowerUpManager::Inst->ClosePowerUp();
     });
+    close.cancels = true;
 
     window.SetActive(false);
     quitPanel.sceneObject().SetActive(false);

@@ -96,8 +96,10 @@ void BuildButtons(engine::Scene& scene, const json& data, const engine::SpriteLi
 void BuildTouchPanel(engine::Scene& scene, engine::SceneObject& canvas, TitleManager& title) {
     engine::UiImage& panel = UiBuilder::Image(scene, "touchPanel", canvas, UiRect::Fill(), nullptr);
     panel.color = engine::Color::Clear();
-    panel.sceneObject().AddComponent<engine::UiButton>().onClick.AddListener(
-        [] { TitleManager::Inst->HurryStart(); });
+    auto& hurry = panel.sceneObject().AddComponent<engine::UiButton>();
+    hurry.onClick.AddListener([] { TitleManager::Inst->HurryStart(); });
+    hurry.navigable = false;  // a tap anywhere, or Esc or the pad's B, skips the intro
+    hurry.cancels = true;
     title.touchPanel = &panel.sceneObject();
 }
 

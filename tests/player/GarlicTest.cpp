@@ -81,7 +81,7 @@ TEST(Garlic, ASecondGarlicRestartsThePowerAtFullLength) {
     EXPECT_EQ(s.Music(), s.battleMusic.get());
 }
 
-TEST(Garlic, TheShamanRunsAtGarlicSpeedDuringThePowerAndWithoutExtraSpeedAfter) {
+TEST(Garlic, TheShamanRunsAtGarlicSpeedDuringThePowerAndKeepsHisLevelUpSpeedAfter) {
     GarlicScene s;
     s.players->currentPlayerClass = CharacterName::Shaman;
     for (int level = 0; level < 3; ++level)
@@ -92,7 +92,43 @@ TEST(Garlic, TheShamanRunsAtGarlicSpeedDuringThePowerAndWithoutExtraSpeedAfter) 
     s.exp->GainExp(10);  // a level-up during the power adds to it
     EXPECT_FLOAT_EQ(HeroSpeed(s), pickuptest::kHeroSpeed + kGarlicSpeed + 1);
     s.Seconds(kGarlicTime);
+    EXPECT_FLOAT_EQ(HeroSpeed(s), pickuptest::kHeroSpeed + 4);  // the three before and the one during
+
+    s.player->Init();  // the next run starts without them
     EXPECT_FLOAT_EQ(HeroSpeed(s), pickuptest::kHeroSpeed);
+}
+
+TEST(Garlic, AGarlicReachingTheFallenHeroDoesNothing) {
+    GarlicScene s;
+    s.player->isDead = true;
+    s.player->SetGarlic();
+    s.Frames(2);
+    EXPECT_FALSE(s.player->isGarlic);
+    EXPECT_FALSE(s.range->activeSelf());
+    EXPECT_EQ(s.hero->GetComponent<engine::SpriteRenderer>()->material, engine::Material::Normal);
+    EXPECT_NE(s.Music(), s.invincibleMusic.get());
+}
+
+TEST(Garlic, ANewRunEndsTheLastRunsPowerAndItsPendingEndNeverCutsTheNextOneShort) {
+    GarlicScene s;
+    auto* sr = s.hero->GetComponent<engine::SpriteRenderer>();
+    s.player->SetGarlic();
+    s.Seconds(4);
+    s.player->Init();  // the run ended (a debug death, the title) and a new one starts
+    s.Frames(1);
+    EXPECT_FALSE(s.player->isGarlic);
+    EXPECT_FALSE(s.range->activeSelf());
+    EXPECT_EQ(sr->material, engine::Material::Normal);
+    EXPECT_EQ(sr->color, engine::Color::White());
+
+    s.Seconds(1);
+    s.player->SetGarlic();
+    s.Seconds(kGarlicTime - 1);  // well past where the old power would have ended
+    EXPECT_TRUE(s.player->isGarlic);
+    EXPECT_EQ(s.Music(), s.invincibleMusic.get());
+    EXPECT_FLOAT_EQ(HeroSpeed(s), pickuptest::kHeroSpeed + kGarlicSpeed);
+    s.Seconds(1.1f);
+    EXPECT_FALSE(s.player->isGarlic);
 }
 
 TEST(Garlic, TheAuraHitsAnEnemyOnceAsItEntersAndAKillCompletesTheTutorial) {

@@ -44,7 +44,9 @@ SceneObject& AdCard::CloseButton(Scene& scene, const char* name, SceneObject& ca
     SceneObject& button = scene.CreateObject(name, &card);
     Place(button, anchor, size, position);
     button.AddComponent<UiImage>().color = face;
-    button.AddComponent<UiButton>().onClick.AddListener([&view] { view.sdk().Close(); });
+    auto& closer = button.AddComponent<UiButton>();
+    closer.onClick.AddListener([&view] { view.sdk().Close(); });
+    closer.cancels = true;  // Esc and the pad's B close the advert too
     SceneObject& text = scene.CreateObject(std::string(name) + "Label", &button);
     Stretch(text);
     Label(text, fontSize, Color::Rgb(0xf4f0e6)).text = label;

@@ -32,6 +32,8 @@ struct State {
     std::map<SDL_JoystickID, Pad> pads;
     std::set<SDL_Keycode> pressedThisFrame;
     std::set<int> buttonsPressedThisFrame;  // SDL_GameControllerButton values
+    std::set<Command> usedThisFrame;
+    std::set<Key> keysPressedThisFrame;
 };
 
 State& S() {
@@ -104,7 +106,10 @@ std::optional<Key> KeyAt(SDL_Scancode code) {
 }
 
 void OnKey(const SDL_KeyboardEvent& key, bool down) {
-    if (std::optional<Key> k = KeyAt(key.keysym.scancode)) Input::SetKey(*k, down);
+    if (std::optional<Key> k = KeyAt(key.keysym.scancode)) {
+        Input::SetKey(*k, down);
+        if (down && !key.repeat) S().keysPressedThisFrame.insert(*k);
+    }
     if (down && !key.repeat) S().pressedThisFrame.insert(key.keysym.sym);
 }
 
@@ -179,6 +184,36 @@ bool Input::GetButtonDown(SDL_GameControllerButton button) {
     return S().buttonsPressedThisFrame.contains(static_cast<int>(button));
 }
 
+bool Input::GetCommandDown(Command command) {
+    if (S().usedThisFrame.contains(command)) return false;
+    auto key = [](SDL_Keycode k) { return GetKeyDown(k); };
+    auto pad = [](SDL_GameControllerButton b) { return GetButtonDown(b); };
+    auto tapped = [](Key k) { return S().keysPressedThisFrame.contains(k); };
+    const bool backKeys = key(SDLK_ESCAPE) || key(SDLK_AC_BACK);
+    switch (command) {
+        case Command::Submit:
+            return key(SDLK_RETURN) || key(SDLK_KP_ENTER) || key(SDLK_SPACE) || pad(SDL_CONTROLLER_BUTTON_A);
+        case Command::Back:
+            return backKeys || pad(SDL_CONTROLLER_BUTTON_B);
+        case Command::Pause:
+            return pad(SDL_CONTROLLER_BUTTON_START) ||
+                   (backKeys && !S().usedThisFrame.contains(Command::Back));
+        case Command::Left:
+            return tapped(Key::Left) || tapped(Key::A) || pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        case Command::Right:
+            return tapped(Key::Right) || tapped(Key::D) || pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        case Command::Up:
+            return tapped(Key::Up) || tapped(Key::W) || pad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        case Command::Down:
+            return tapped(Key::Down) || tapped(Key::S) || pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    }
+    return false;
+}
+
+void Input::UseCommand(Command command) {
+    S().usedThisFrame.insert(command);
+}
+
 void Input::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -218,6 +253,8 @@ void Input::SetVirtualAxis(const std::string& name, float value) {
 void Input::BeginFrame() {
     S().pressedThisFrame.clear();
     S().buttonsPressedThisFrame.clear();
+    S().usedThisFrame.clear();
+    S().keysPressedThisFrame.clear();
 }
 
 void Input::ReleaseHeld() {

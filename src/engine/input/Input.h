@@ -20,6 +20,15 @@
 // The source with the largest magnitude wins; on a tie the keys win, then the d-pad, the stick,
 // the virtual axis. Unknown axis names read 0.
 //
+// The menus' commands, pressed this frame:
+//   Submit   Enter, keypad Enter, Space; the pad's A
+//   Back     Esc, the phone's back key; the pad's B
+//   Pause    the pad's start; Esc and the back key too, unless the menus used them as Back
+//   Left, Right, Up, Down   an arrow key or W/A/S/D (by place) went down, or the d-pad did: a tap
+//            the menus must not miss even when it is let go within the frame
+//
+//   if (engine::Input::GetCommandDown(engine::Command::Pause)) ...
+//
 // Controllers are opened when SDL reports them added and closed when removed (or on Reset, which
 // must therefore run before SDL_Quit). Tests need no SDL_Init: they build SDL_Event values by hand.
 
@@ -34,6 +43,9 @@ namespace engine {
 // A movement key by its place on the keyboard.
 enum class Key { Left, Right, Up, Down, A, D, W, S };
 
+// What a key or a pad button asks of the menus.
+enum class Command { Submit, Back, Pause, Left, Right, Up, Down };
+
 class Input {
 public:
     static constexpr float kStickDeadZone = 0.2f;
@@ -42,6 +54,9 @@ public:
     static bool GetKeyDown(SDL_Keycode key);
     // A game controller button (any controller) that went down since the last BeginFrame.
     static bool GetButtonDown(SDL_GameControllerButton button);
+    static bool GetCommandDown(Command command);
+    // The menus acted on this command: it reads as not pressed for the rest of the frame.
+    static void UseCommand(Command command);
 
     static void HandleEvent(const SDL_Event& event);
     static void SetKey(Key key, bool held);

@@ -9,6 +9,8 @@ UiButton::UiButton(const UiButton& other)
     : Cloneable<UiButton>(other),
       UiPointerHandler(other),
       interactable(other.interactable),
+      navigable(other.navigable),
+      cancels(other.cancels),
       targetGraphic(other.targetGraphic),
       normalColor(other.normalColor),
       pressedColor(other.pressedColor),

@@ -9,6 +9,11 @@
 // The target graphic (by default the first UiGraphic on the button's object) is tinted while the
 // button is held (pressedColor) and while it is not interactable (disabledColor). A button that is
 // not interactable still takes presses, so nothing behind it gets them, and ignores them.
+//
+// Keys and pads reach buttons through the UI's focus (UiFocus): a navigable button can take the
+// focus and be pressed with Enter or the pad's A; a cancelling button is what Esc or the pad's B
+// presses while it is the topmost one that can be reached (a window's close button, the dim panel
+// around a window that closes it when tapped).
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -21,6 +26,8 @@ namespace engine {
 class UiButton final : public Cloneable<UiButton>, public UiPointerHandler {
 public:
     bool interactable = true;
+    bool navigable = true;  // takes the focus of keys and pads
+    bool cancels = false;   // pressed by Esc and the pad's B (see above)
     Ref<UiGraphic> targetGraphic;
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};

@@ -56,6 +56,19 @@ void UiSlider::SetNormalizedValue(float fraction) {
     SetValue(Lerp(minValue, maxValue, std::clamp(fraction, 0.0f, 1.0f)));
 }
 
+bool UiSlider::horizontal() const {
+    return Horizontal(direction);
+}
+
+void UiSlider::Nudge(int steps) {
+    const float range = std::fabs(maxValue - minValue);
+    const float step = wholeNumbers ? std::max(1.0f, std::round(range / 10)) : range / 10;
+    // Towards the right (or top) is towards the far end, or the near end when reversed; the
+    // range may also run downwards.
+    const float sign = (Reversed(direction) ? -1.0f : 1.0f) * (maxValue >= minValue ? 1.0f : -1.0f);
+    SetValue(value_ + sign * step * static_cast<float>(steps));
+}
+
 void UiSlider::OnPointerDown(Vec2 screenPx) {
     SetFromPointer(screenPx);
 }

@@ -13,6 +13,10 @@
 // Listeners run only when the value really changes. The fill and handle rects are laid out by
 // their anchors: the fill's anchorMax (or anchorMin, for the reversed directions) and the handle's
 // two anchors follow the value along the slider's direction.
+//
+// Keys and pads move a focused slider a tenth of its range (one for whole numbers) at a time:
+//
+//   volume.Nudge(+1);                   // one step towards the screen's right (or top)
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -30,6 +34,7 @@ public:
     float maxValue = 1;
     bool wholeNumbers = false;
     bool interactable = true;
+    bool navigable = true;  // takes the focus of keys and pads
     Direction direction = Direction::LeftToRight;
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
@@ -41,6 +46,11 @@ public:
     // The value as a fraction of the range (0 for an empty range).
     float normalizedValue() const;
     void SetNormalizedValue(float fraction);
+    // Runs left to right or right to left (not up or down).
+    bool horizontal() const;
+    // `steps` keyboard steps towards the right of the screen (the top, for an upright slider),
+    // whichever way the slider fills; the listeners run if the value changes.
+    void Nudge(int steps);
 
     bool AcceptsPresses() const override { return interactable; }
     void OnPointerDown(Vec2 screenPx) override;

@@ -86,19 +86,25 @@ void UiSystem::Draw() {
     if (!renderer_) return;
     for (Canvas* c : Layout()) {
         UiPainter painter(*renderer_, *texts_, c->scaleFactor());
-        graphics_.clear();
-        CollectGraphics(c->sceneObject(), graphics_);
+        GraphicsOf(*c, graphics_);
         for (UiGraphic* g : graphics_)
             g->Draw(painter);
     }
     texts_->EndFrame();
 }
 
+void UiSystem::GraphicsOf(const Canvas& canvas, std::vector<UiGraphic*>& out) {
+    out.clear();
+    CollectGraphics(canvas.sceneObject(), out);
+}
+
 UiGraphic* UiSystem::Raycast(Vec2 screenPx) {
-    const std::vector<Canvas*>& canvases = Layout();
+    return Hit(Layout(), screenPx);
+}
+
+UiGraphic* UiSystem::Hit(const std::vector<Canvas*>& canvases, Vec2 screenPx) {
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        graphics_.clear();
-        CollectGraphics((*c)->sceneObject(), graphics_);
+        GraphicsOf(**c, graphics_);
         for (auto g = graphics_.rbegin(); g != graphics_.rend(); ++g) {
             if (!(*g)->raycastTarget) continue;
             const auto* rt = (*g)->sceneObject().GetComponent<RectTransform>();
@@ -149,6 +155,7 @@ void UiSystem::PointerUp(long long pointer, Vec2 screenPx) {
 bool UiSystem::Down(long long pointer, Vec2 screenPx) {
     if (pointerListener_) pointerListener_(PointerCall::Down, pointer, screenPx);
     if (FindPress(pointer)) return false;
+    focus_.Hide();
     auto free =
         std::find_if(presses_.begin(), presses_.end(), [](const Press& press) { return !press.down; });
     if (free == presses_.end()) return false;

@@ -21,6 +21,8 @@
 // first finger keeps it. A graphic with no handler above it swallows the press, which is how
 // panels block what lies behind. The Pointer* calls without a pointer id are the mouse's.
 //
+// Keys and pads reach the widgets through focus() (UiFocus); a pointer press hides the focus.
+//
 // Nested canvases draw with the canvas above them (their sort order is not used). Call
 // SetRenderer(nullptr) before the renderer goes, to free the text textures.
 //
@@ -41,6 +43,7 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiFocus.h"
 
 namespace engine {
 
@@ -104,9 +107,11 @@ public:
     bool ClickButton(const std::string& objectName);
 
     TextTextureCache& texts() { return *texts_; }
+    UiFocus& focus() { return focus_; }
 
 private:
     friend class Canvas;
+    friend class UiFocus;
     std::vector<Canvas*> canvases_;  // every live canvas, in creation order
 
     // One pointer's press: the handler taking it, as a handle that empties on removal, and its
@@ -128,6 +133,10 @@ private:
     // Lets go of a press; a cancelled one is released over nothing.
     bool End(Press& press, Vec2 screenPx, bool cancelled);
     UiPointerHandler* HandlerFor(UiGraphic& graphic) const;
+    // Raycast over canvases already laid out (these, in draw order).
+    UiGraphic* Hit(const std::vector<Canvas*>& canvases, Vec2 screenPx);
+    // A canvas's graphics in draw order, into `out` (cleared first).
+    static void GraphicsOf(const Canvas& canvas, std::vector<UiGraphic*>& out);
     Vec2 WindowToScreen(int x, int y) const;
     Vec2 FingerToScreen(float x, float y) const;
 
@@ -141,6 +150,7 @@ private:
 
     std::array<Press, kMaxPresses> presses_{};
     PointerListener pointerListener_;
+    UiFocus focus_{*this};
 };
 
 }  // namespace engine
