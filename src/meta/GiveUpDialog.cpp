@@ -22,10 +22,11 @@ bool GiveUpDialog::RunUnderWay() {
 }
 
 void GiveUpDialog::Update() {
+    const bool running = RunUnderWay();
     const bool paused = SettingsManager::Inst && SettingsManager::Inst->isOpen();
-    EX_SceneObject::SetActiveSelf(giveUpButton.get(), RunUnderWay());
+    EX_SceneObject::SetActiveSelf(giveUpButton.get(), running);
     // The confirmation goes with the pause window, however that closes.
-    if (!paused || !RunUnderWay()) EX_SceneObject::SetActiveSelf(confirmPanel.get(), false);
+    if (!paused || !running) EX_SceneObject::SetActiveSelf(confirmPanel.get(), false);
 }
 
 void GiveUpDialog::AskToGiveUp() {

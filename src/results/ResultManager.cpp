@@ -191,7 +191,7 @@ void ResultManager::OnlickADButton() {
     EX_SceneObject::SetActiveSelf(adButton.get(), false);
     advertTaken_ = true;
     offerWaiting_ = false;
-    if (forfeitText) EX_SceneObject::SetActiveSelf(forfeitText->sceneObject(), false);
+    ShowForfeitNotice(false);
     if (IsPcMode()) {
         StartRoutine(OnClickADButtonIE());
     } else if (!ADManager::Inst->GetRewardStatus()) {
@@ -204,8 +204,12 @@ void ResultManager::OnlickADButton() {
 
 void ResultManager::AdvertClosedEarly() {
     if (!result || !result->activeSelf() || bonusPaid_) return;
-    if (forfeitText) EX_SceneObject::SetActiveSelf(forfeitText->sceneObject(), true);
+    ShowForfeitNotice(true);
     offerWaiting_ = true;
+}
+
+void ResultManager::ShowForfeitNotice(bool shown) {
+    if (forfeitText) EX_SceneObject::SetActiveSelf(forfeitText->sceneObject(), shown);
 }
 
 void ResultManager::Update() {
@@ -257,7 +261,7 @@ void ResultManager::DoneButtonModel() {
     for (engine::SceneObject* shown : {result.get(), adButton.get(), gotoTitleButton.get(), resultCoin.get(),
                                        fireWorksEffect.get(), adButtonLightUp.get()})
         EX_SceneObject::SetActiveSelf(shown, false);
-    if (forfeitText) EX_SceneObject::SetActiveSelf(forfeitText->sceneObject(), false);
+    ShowForfeitNotice(false);
     offerWaiting_ = false;
     GameManager::Inst->ClearFieldObjects();
     GameManager::Inst->SetPlayerStartPos();

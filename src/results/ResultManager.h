@@ -11,9 +11,8 @@
 //
 // The run's coins go to the purse (and to the save) the moment the hero falls, so quitting, a
 // kill or the background on the game-over panel or the result screen loses none. The result
-// screen then counts them over with
-// coins flying across the window, draws a coin multiplier from the lottery table and offers it on
-// the advert button. Watching the rewarded advert (or none being available) pays the multiplied
+// screen then counts them over with coins flying across the window, draws a coin multiplier from
+// the lottery table and offers it on the advert button. Watching the rewarded advert (or none being available) pays the multiplied
 // bonus. The title button leads back to the title, through an interstitial advert when one is due.
 
 #include <cstdint>
@@ -124,6 +123,7 @@ private:
     engine::SceneObject* FreeResultCoin();
     void RevealBonusButton();
     void RecordRun();
+    void ShowForfeitNotice(bool shown);
 
     bool isShowReward = false;
     bool interstitialToggle = false;
