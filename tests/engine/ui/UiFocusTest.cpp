@@ -216,6 +216,7 @@ TEST(MenuCommands, KeysAndPadButtonsMapToSubmitBackAndPause) {
           Case{PadDown(SDL_CONTROLLER_BUTTON_A), true, false, false},
           Case{KeyDown(SDLK_ESCAPE), false, true, true}, Case{KeyDown(SDLK_AC_BACK), false, true, true},
           Case{PadDown(SDL_CONTROLLER_BUTTON_B), false, true, false},
+          Case{PadDown(SDL_CONTROLLER_BUTTON_BACK), false, true, false},
           Case{PadDown(SDL_CONTROLLER_BUTTON_START), false, false, true}}) {
         Input::BeginFrame();
         Input::HandleEvent(c.event);
