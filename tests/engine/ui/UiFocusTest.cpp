@@ -119,6 +119,20 @@ TEST(UiFocus, AWindowOpenedOverTheFocusTakesItAndGivesItBackWhenClosed) {
     EXPECT_FALSE(s.focus.Submit());
 }
 
+TEST(UiFocus, AWindowOnTheSameCanvasGivesTheFocusBackToItsOpenerNotToTheNearestButton) {
+    FocusScene s;
+    SceneObject& popup = s.Box("Popup", s.root, {0, 0}, {0, 0}, {0, 0}, {1, 1});
+    popup.AddComponent<UiImage>();  // its shade
+    s.Button("Ok", popup, {0, 0});  // where Wide is, behind it
+    popup.SetActive(false);
+    s.Tap(kRight);
+    s.Tap(kRight);
+    popup.SetActive(true);
+    EXPECT_EQ(s.Focused(), "Ok");
+    popup.SetActive(false);
+    EXPECT_EQ(s.Focused(), "B");
+}
+
 TEST(UiFocus, AButtonHiddenUnderTheFocusHandsItToTheNearestOneLeft) {
     FocusScene s;
     s.Tap(kRight);
