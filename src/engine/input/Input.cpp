@@ -194,7 +194,7 @@ bool Input::GetCommandDown(Command command) {
         case Command::Submit:
             return key(SDLK_RETURN) || key(SDLK_KP_ENTER) || key(SDLK_SPACE) || pad(SDL_CONTROLLER_BUTTON_A);
         case Command::Back:
-            return backKeys || pad(SDL_CONTROLLER_BUTTON_B);
+            return backKeys || pad(SDL_CONTROLLER_BUTTON_B) || pad(SDL_CONTROLLER_BUTTON_BACK);
         case Command::Pause:
             return pad(SDL_CONTROLLER_BUTTON_START) ||
                    (backKeys && !S().usedThisFrame.contains(Command::Back));

@@ -22,7 +22,7 @@
 //
 // The menus' commands, pressed this frame:
 //   Submit   Enter, keypad Enter, Space; the pad's A
-//   Back     Esc, the phone's back key; the pad's B
+//   Back     Esc, the phone's back key; the pad's B and back (select) buttons
 //   Pause    the pad's start; Esc and the back key too, unless the menus used them as Back
 //   Left, Right, Up, Down   an arrow key or W/A/S/D (by place) went down, or the d-pad did: a tap
 //            the menus must not miss even when it is let go within the frame

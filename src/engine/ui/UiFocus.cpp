@@ -111,6 +111,11 @@ const UiFocus::Widget* UiFocus::Replacement() const {
             if (w->order > lastOrder_) above.push_back(w);
         if (!above.empty()) return first(above);
     } else {
+        // Back where it was before the window that closed.
+        for (auto h = history_.rbegin(); h != history_.rend(); ++h) {
+            for (const Widget* w : candidates)
+                if (w->component == h->get()) return w;
+        }
         // Hidden while its screen stays: the nearest one left there.
         std::vector<const Widget*> same;
         for (const Widget* w : candidates)
@@ -121,11 +126,6 @@ const UiFocus::Widget* UiFocus::Replacement() const {
                 return SqrLength(Centre(a->bounds) - from) < SqrLength(Centre(b->bounds) - from);
             });
         }
-    }
-    // Back where it was before the window that closed.
-    for (auto h = history_.rbegin(); h != history_.rend(); ++h) {
-        for (const Widget* w : candidates)
-            if (w->component == h->get()) return w;
     }
     // A new screen: its topmost canvas.
     const Widget* top =
@@ -156,6 +156,8 @@ Component* UiFocus::Current() {
             if (history_.size() > kHistory) history_.erase(history_.begin());
         }
         focused = Replacement();
+        if (focused)
+            std::erase_if(history_, [&](const Ref<Component>& h) { return h.get() == focused->component; });
     }
     FocusOn(focused);
     return focused ? focused->component : nullptr;

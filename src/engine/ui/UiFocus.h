@@ -16,8 +16,8 @@
 // nudges a focused slider that runs across instead.
 //
 // When the focused widget goes (its window closed, a window opened over it, it was hidden), the
-// focus moves: into a window opened over it (its top-left widget); to the nearest widget left in
-// the same canvas; back to the widget that had it before the window that closed; else to the
+// focus moves: into a window opened over it (its top-left widget); back to the widget that had it
+// before the window that closed; to the nearest widget left in the same canvas; else to the
 // top-left widget of the topmost canvas.
 //
 // The focus shows only while keys or a pad are in use: a pointer press hides it, and the next move,

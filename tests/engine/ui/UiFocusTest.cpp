@@ -119,6 +119,20 @@ TEST(UiFocus, AWindowOpenedOverTheFocusTakesItAndGivesItBackWhenClosed) {
     EXPECT_FALSE(s.focus.Submit());
 }
 
+TEST(UiFocus, AWindowOnTheSameCanvasGivesTheFocusBackToItsOpenerNotToTheNearestButton) {
+    FocusScene s;
+    SceneObject& popup = s.Box("Popup", s.root, {0, 0}, {0, 0}, {0, 0}, {1, 1});
+    popup.AddComponent<UiImage>();  // its shade
+    s.Button("Ok", popup, {0, 0});  // where Wide is, behind it
+    popup.SetActive(false);
+    s.Tap(kRight);
+    s.Tap(kRight);
+    popup.SetActive(true);
+    EXPECT_EQ(s.Focused(), "Ok");
+    popup.SetActive(false);
+    EXPECT_EQ(s.Focused(), "B");
+}
+
 TEST(UiFocus, AButtonHiddenUnderTheFocusHandsItToTheNearestOneLeft) {
     FocusScene s;
     s.Tap(kRight);
@@ -216,6 +230,7 @@ TEST(MenuCommands, KeysAndPadButtonsMapToSubmitBackAndPause) {
           Case{PadDown(SDL_CONTROLLER_BUTTON_A), true, false, false},
           Case{KeyDown(SDLK_ESCAPE), false, true, true}, Case{KeyDown(SDLK_AC_BACK), false, true, true},
           Case{PadDown(SDL_CONTROLLER_BUTTON_B), false, true, false},
+          Case{PadDown(SDL_CONTROLLER_BUTTON_BACK), false, true, false},
           Case{PadDown(SDL_CONTROLLER_BUTTON_START), false, false, true}}) {
         Input::BeginFrame();
         Input::HandleEvent(c.event);
