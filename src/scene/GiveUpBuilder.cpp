@@ -6,6 +6,7 @@
 
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiButton.h"
 #include "meta/GiveUpDialog.h"
 #include "scene/SceneJson.h"
 #include "scene/UiBuilder.h"
@@ -44,8 +45,11 @@ engine::SceneObject& BuildConfirm(engine::Scene& scene, const json& data, const 
                         SceneJson::Get<std::string>(line, "text"), SceneJson::Get<float>(line, "fontSize"))
             .bold = std::string(key) == "question";
     }
+    // Esc and the pad's B answer "keep playing" first, before they close the pause window.
     BuildButton(scene, Section(data, "keepPlaying"), "KeepPlayingButton", box.sceneObject(), sprites, dialog,
-                &GiveUpDialog::KeepPlaying);
+                &GiveUpDialog::KeepPlaying)
+        .GetComponent<engine::UiButton>()
+        ->cancels = true;
     BuildButton(scene, Section(data, "confirm"), "GiveUpConfirmButton", box.sceneObject(), sprites, dialog,
                 &GiveUpDialog::GiveUp);
     return veil.sceneObject();

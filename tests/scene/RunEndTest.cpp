@@ -14,6 +14,7 @@
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiSystem.h"
 #include "meta/SaveManager.h"
 #include "meta/SettingsManager.h"
@@ -104,6 +105,12 @@ TEST(RunEnd, GivingUpAsksFirstThenEndsTheRunAsADeathDoes) {
     EXPECT_TRUE(game.Shown("GiveUpConfirm"));
     // Thinking better of it: the run stays paused, then goes on.
     ASSERT_TRUE(game.Click("KeepPlayingButton"));
+    EXPECT_FALSE(game.Shown("GiveUpConfirm"));
+    EXPECT_TRUE(SettingsManager::Inst->isOpen());
+    // Esc or the pad's B on the question keeps playing; the pause window stays.
+    ASSERT_TRUE(game.Click("GiveUpButton"));
+    game.scene.System<engine::UiSystem>().focus().Back();
+    game.Frames(1);
     EXPECT_FALSE(game.Shown("GiveUpConfirm"));
     EXPECT_TRUE(SettingsManager::Inst->isOpen());
     ASSERT_TRUE(game.Click("GiveUpButton"));
