@@ -1,8 +1,10 @@
 #include "presentation/DamageText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Ease.h"
 #include "engine/animation/Tween.h"
@@ -22,11 +24,23 @@ std::int32_t ShownValue(float damage) {
     return static_cast<std::int32_t>(damage);
 }
 
+// Two numbers side by side closer than a digit's width read as one number; stacked ones need only
+// a little air between them.
+constexpr float kSideGapOfWidth = 1.0f;
+constexpr float kStackGapOfPath = 0.08f;
+// A crowd hit all at once would raise a tower of numbers: a new one that would have to climb over
+// more than this many is not shown at all, rather than run into the others.
+constexpr int kMostStacked = 5;
+
 }  // namespace
 
 void DamageText::PlayDamageTextAnimation(float damage) {
     GenerateNumberImageObject(damage);
     AutoLayoutHorizon();
+    if (!MoveClearOfOthers()) {
+        DestroyDamageText();
+        return;
+    }
     StartRoutine(PlayAnimation());
 }
 
@@ -77,6 +91,59 @@ void DamageText::AutoLayoutHorizon() {
         if (auto* renderer = digit.GetComponent<engine::SpriteRenderer>())
             renderer->sortingLayerName = "Forward";
     }
+}
+
+// The digits' box as laid out, stretched up by their rise.
+engine::RectF DamageText::Path() const {
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    float bottom = left, top = right;
+    for (const auto& digit : numObjectList) {
+        const auto* renderer = digit ? digit->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (!renderer) continue;
+        const engine::RectF box = renderer->bounds();
+        left = std::min(left, box.x);
+        right = std::max(right, box.x + box.w);
+        bottom = std::min(bottom, box.y);
+        top = std::max(top, box.y + box.h);
+    }
+    if (left > right) return {};
+    const engine::SceneObject* rising = parents ? parents.get() : &sceneObject();
+    const float rise = rising->TransformPoint({0, up, 0}).y - rising->TransformPoint({0, 0, 0}).y;
+    return {left, bottom, right - left, top - bottom + std::max(rise, 0.0f)};
+}
+
+// Lifts the new number above the paths beside it that it would touch, lowest first: once one lies
+// wholly above the lifted number, so do the rest. False when it would have to climb over more than
+// kMostStacked of them.
+bool DamageText::MoveClearOfOthers() {
+    path_ = Path();
+    const engine::SceneObject* field = sceneObject().parent();
+    if (!field || path_.w <= 0) return true;
+    const float sideGap = path_.w / static_cast<float>(numObjectList.size()) * kSideGapOfWidth;
+    // One list for every number made: after the first crowd, placing a number allocates nothing.
+    static std::vector<engine::RectF> beside;
+    beside.clear();
+    for (const engine::SceneObject* sibling : field->children()) {
+        const auto* other = sibling->GetComponent<DamageText>();
+        if (!other || other == this || other->path_.w <= 0) continue;
+        const engine::RectF& p = other->path_;
+        if (p.x < path_.x + path_.w + sideGap && path_.x < p.x + p.w + sideGap) beside.push_back(p);
+    }
+    std::sort(beside.begin(), beside.end(), [](const engine::RectF& a, const engine::RectF& b) { return a.y < b.y; });
+    const float stackGap = path_.h * kStackGapOfPath;
+    float lift = 0;
+    int lifts = 0;
+    for (const engine::RectF& p : beside) {
+        if (p.y >= path_.y + lift + path_.h + stackGap) break;
+        if (p.y + p.h + stackGap <= path_.y + lift) continue;
+        if (++lifts > kMostStacked) return false;
+        lift = p.y + p.h + stackGap - path_.y;
+    }
+    if (lift <= 0) return true;
+    path_.y += lift;
+    for (const auto& made : numObjectList)
+        if (made) made->SetPosition(made->position() + engine::Vec3{0, lift, 0});
+    return true;
 }
 
 engine::Routine DamageText::PlayAnimation() {

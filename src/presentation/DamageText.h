@@ -8,6 +8,11 @@
 //
 // The template carries the ten digit templates (entry d shows the digit d), the parent the digits
 // are made under, and the timings. The fade is counted in real time, so a pause does not hold it.
+//
+// Numbers never run into one another: a new number that would touch the path of one still shown
+// beside it (under the same parent, the damage-text field) starts just above that path instead,
+// so two hits never read as one longer number. A tower of numbers holds six at most: a new one
+// that would have to climb over six is not shown.
 
 #include <cstdint>
 #include <vector>
@@ -43,8 +48,13 @@ public:
 private:
     void GenerateNumberImageObject(float damage);
     void AutoLayoutHorizon();
+    // The box (world units, y up) the digits cover from where they are made to where their rise ends.
+    engine::RectF Path() const;
+    bool MoveClearOfOthers();
     engine::Routine PlayAnimation();
     void Animation(engine::SceneObject& digit);
     void FadeAll();
     void DestroyDamageText();
+
+    engine::RectF path_{};  // Path() where the number was placed; empty before (and in the template)
 };

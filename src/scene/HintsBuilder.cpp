@@ -9,7 +9,6 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "meta/NewcomerHints.h"
-#include "presentation/VerticalAnimation.h"
 #include "scene/SceneJson.h"
 #include "scene/UiBuilder.h"
 
@@ -34,10 +33,6 @@ engine::SceneObject& BuildHint(engine::Scene& scene, const json& look, const jso
     line.bold = true;
     line.outline = true;
     line.color = SceneJson::GetColor(look, "color");
-    auto& bob = object.AddComponent<VerticalAnimation>();
-    bob.moveY = SceneJson::Get<float>(look, "bobY");
-    bob.duration = SceneJson::Get<float>(look, "bobDuration");
-    bob.ease = SceneJson::GetEase(look, "bobEase");
     object.SetActive(false);
     return object;
 }

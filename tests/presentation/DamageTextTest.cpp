@@ -39,8 +39,8 @@ struct DamageTextScene {
         scene.FinishLoading();
     }
 
-    DamageText& Hit(float damage) {
-        auto& number = *scene.Instantiate(prototype, kHitPoint, 0, &field).GetComponent<DamageText>();
+    DamageText& Hit(float damage, engine::Vec3 at = kHitPoint) {
+        auto& number = *scene.Instantiate(prototype, at, 0, &field).GetComponent<DamageText>();
         number.PlayDamageTextAnimation(damage);
         return number;
     }
@@ -119,6 +119,70 @@ TEST(DamageText, FadeIsCalledAfterItsDelayInRealTimeWhateverTheTimeScale) {
     EXPECT_EQ(digit.color.a, 1);
     s.RunUntil(3.75f);  // a real second later the fade has begun; in game time it would wait on
     EXPECT_LT(digit.color.a, 1);
+}
+
+// The digits' boxes of two numbers, each grown by half the gaps that keep them apart.
+bool Touch(const DamageText& a, const DamageText& b) {
+    for (const auto& da : a.numObjectList) {
+        const engine::RectF p = da->GetComponent<engine::SpriteRenderer>()->bounds();
+        for (const auto& db : b.numObjectList) {
+            const engine::RectF q = db->GetComponent<engine::SpriteRenderer>()->bounds();
+            const bool side = p.x < q.x + q.w + kDigitWidth && q.x < p.x + p.w + kDigitWidth;
+            const bool stack = p.y < q.y + q.h && q.y < p.y + p.h;
+            if (side && stack) return true;
+        }
+    }
+    return false;
+}
+
+// Several hits close together (the garlic's aura through a crowd) never merge into one longer
+// number: a number that would touch one still rising beside it starts above that one's path.
+TEST(DamageText, NumbersThatWouldTouchStackAboveOneAnotherAndOthersStayWhereTheyWereMade) {
+    struct Case {
+        const char* what;
+        engine::Vec3 second;  // where the second hit lands
+        float after;          // seconds after the first
+        bool lifted;
+    };
+    const Case cases[] = {
+        {"the same point at once", kHitPoint, 0, true},
+        {"two digits to the right while the first rises", kHitPoint + engine::Vec3{2 * kDigitWidth, 0, 0}, 1.5f,
+         true},
+        {"a little below", kHitPoint - engine::Vec3{0, 2, 0}, 0.25f, true},
+        {"well to the side", kHitPoint + engine::Vec3{8 * kDigitWidth, 0, 0}, 0, false},
+        {"after the first has gone", kHitPoint, 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DamageTextScene s;
+        engine::Ref<DamageText> first = &s.Hit(40);
+        s.RunUntil(c.after);
+        DamageText& second = s.Hit(40, c.second);
+        EXPECT_EQ(second.numObjectList.front()->position().y > c.second.y + 1e-3f, c.lifted);
+        for (int frame = 0; frame < 40 && first; ++frame) {
+            EXPECT_FALSE(Touch(*first, second)) << "frame " << frame;
+            s.scene.Frame(kFrame);
+        }
+    }
+}
+
+// A number clears every number in its way, however they stand; past five stacked in one place a
+// new one is not shown at all.
+TEST(DamageText, ANumberClearsEveryNumberInItsWayAndNoTowerGrowsPastSix) {
+    DamageTextScene s;
+    std::vector<engine::Ref<DamageText>> made;
+    made.emplace_back(&s.Hit(40));
+    made.emplace_back(&s.Hit(540));
+    made.emplace_back(&s.Hit(5, kHitPoint + engine::Vec3{kDigitWidth, 0, 0}));
+    for (int i = 0; i < 4; ++i)
+        made.emplace_back(&s.Hit(12));
+    s.scene.Frame(kFrame);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(static_cast<bool>(made[i]), i < 6) << i;
+        for (std::size_t j = 0; j < i && made[i]; ++j)
+            EXPECT_FALSE(Touch(*made[i], *made[j])) << i << " and " << j;
+    }
+    EXPECT_GT(made[2]->numObjectList.front()->position().y, made[1]->numObjectList.front()->position().y);
 }
 
 }  // namespace

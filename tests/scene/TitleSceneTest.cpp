@@ -1,11 +1,14 @@
 // The title screen as the shipped scene builds it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "results/ResultManager.h"
 #include "scene/GameScene.h"
 
 namespace {
@@ -49,6 +52,23 @@ TEST(TitleScene, TheSlidingLogoNeverCrossesThePurseAndThePurseShowsOnceItHasLand
         EXPECT_FALSE(BoxOf(logo).Overlaps(BoxOf(purse))) << "frame " << frame;
     }
     EXPECT_GT(framesWithBoth, 0) << "the purse never showed on the title";
+    EXPECT_TRUE(purse.activeInHierarchy());
+}
+
+// A skipped intro puts the logo in its place at once, and the purse with it.
+TEST(TitleScene, SkippingTheIntroShowsThePurseAtOnce) {
+    engine::Scene scene;
+    BuildGameScene(scene, GAME_ASSET_DIR);
+    scene.FinishLoading();
+    scene.Frame(kFrame);                      // the save has been read
+    ResultManager::Inst->isFirstPlay = true;  // a run has reached its result screen: the intro may be skipped
+    const engine::SceneObject& purse = Named(scene, "Purse");
+    const engine::SceneObject& panel = Named(scene, "touchPanel");
+    for (int frame = 0; frame < 600 && !panel.activeInHierarchy(); ++frame)
+        scene.Frame(kFrame);
+    ASSERT_TRUE(panel.activeInHierarchy());
+    EXPECT_FALSE(purse.activeInHierarchy());
+    ASSERT_TRUE(scene.System<engine::UiSystem>().ClickButton("touchPanel"));
     EXPECT_TRUE(purse.activeInHierarchy());
 }
 
