@@ -14,6 +14,7 @@ struct LaunchOptions {
     std::string saveTracePath;   // non-empty: each save is traced there as it begins and returns
     std::string assetsDir;       // empty: looked up (see AssetFolder.h)
     std::string reportPath;      // "-" for stdout; empty: no report
+    bool summary = false;        // at exit, a few lines for a person on stdout
     std::string screenshotPath;  // empty: no screenshot
     float screenshotAt = -1;     // seconds into the run; below 0: at the end
     std::string adsMode;         // empty: as the scene says ("fill", "fail:CODE", "silent")
