@@ -8,7 +8,7 @@
 struct LaunchOptions {
     bool headless = false;
     float seconds = 0;  // length of the run: simulated headless, real in a window (0: no limit in a
-                        // window, the default length headless)
+                        // window, the default length headless, the monkey's: until it has pressed)
     std::uint64_t seed = 1;
     std::string saveDir;         // empty: the user's data folder
     std::string saveTracePath;   // non-empty: each save is traced there as it begins and returns
