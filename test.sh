@@ -16,6 +16,8 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+# Leaks of system libraries the game cannot free (the file says which).
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
 ctest --test-dir build/debug --output-on-failure -j "$jobs" "$@"
 # A full run (no ctest arguments) also fuzzes every content loader for a few seconds each.
 if [ $# -eq 0 ]; then

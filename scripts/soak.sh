@@ -16,6 +16,7 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$(nproc 2>/dev/null || echo 2)" --target game
 mkdir -p "$out"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
 measure=()
 [ -x /usr/bin/time ] && measure=(/usr/bin/time -f "%e s, %M KiB peak")
 pids=()

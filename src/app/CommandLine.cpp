@@ -79,6 +79,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
                    "Folder of the game's assets (default: the installed copy, else the build's)");
     app.add_option("--report", o.reportPath,
                    "At exit, write a JSON summary of the run to FILE, or - for stdout");
+    app.add_flag("--summary", o.summary,
+                 "At exit, print a few lines for a person: each run's character, time, level, kills and "
+                 "coins, and where the screenshot and the report went");
     auto* screenshot = app.add_option("--screenshot", o.screenshotPath, "Write a PNG of one frame to FILE");
     app.add_option("--screenshot-at", o.screenshotAt,
                    "With --screenshot: when to take it, in seconds into the run (default: the last frame)")

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "app/RunReport.h"
+#include "app/RunSummary.h"
 #include "app/SaveFolder.h"
 #include "app/Showcase.h"
 #include "engine/ads/AdCard.h"
@@ -147,6 +149,12 @@ int GameSession::Finish(const RunFigures& figures) {
     view_.Detach(*scene_);
     bool reported = WritePendingReport();
     const bool saved = SaveDataKept();
+    if (options_.summary)
+        std::fputs(BuildRunSummary(*scene_, {.screenshot = options_.screenshotPath,
+                                             .screenshotWritten = !figures.screenshotFailed,
+                                             .report = options_.reportPath})
+                       .c_str(),
+                   stdout);
     int settled = launch_ ? launch_->Finish(*scene_) : 0;
     return reported && saved && !figures.screenshotFailed ? settled : 1;
 }

@@ -8,12 +8,13 @@
 struct LaunchOptions {
     bool headless = false;
     float seconds = 0;  // length of the run: simulated headless, real in a window (0: no limit in a
-                        // window, the default length headless)
+                        // window, the default length headless, the monkey's: until it has pressed)
     std::uint64_t seed = 1;
     std::string saveDir;         // empty: the user's data folder
     std::string saveTracePath;   // non-empty: each save is traced there as it begins and returns
     std::string assetsDir;       // empty: looked up (see AssetFolder.h)
     std::string reportPath;      // "-" for stdout; empty: no report
+    bool summary = false;        // at exit, a few lines for a person on stdout
     std::string screenshotPath;  // empty: no screenshot
     float screenshotAt = -1;     // seconds into the run; below 0: at the end
     std::string adsMode;         // empty: as the scene says ("fill", "fail:CODE", "silent")

@@ -3,7 +3,7 @@
 // its input boundary (the window's events as the event pump hands them out, and every call into
 // the UI's pointer entry points, whoever made it). The file is text, one record a line:
 //
-//   gemfield-vigil-recording 1
+//   gemfield-vigil-recording 2
 //   seed 42
 //   ads fill                  ("ads -": as the scene says)
 //   switches 0 0              no damage, debug mode

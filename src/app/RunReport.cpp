@@ -18,9 +18,6 @@
 #include "scene/HeroReport.h"
 #include "scene/WeaponsReport.h"
 
-namespace {
-
-// Where the game stands: "splash", "title", "run", "gameover" or "result".
 std::string GameState() {
     if (!engine::SplashScreen::IsFinished()) return "splash";
     Player* hero = GameManager::Inst ? GameManager::Inst->player.get() : nullptr;
@@ -33,8 +30,6 @@ std::string GameState() {
     if (result && result->result && result->result->activeInHierarchy()) return "result";
     return "gameover";
 }
-
-}  // namespace
 
 namespace {
 

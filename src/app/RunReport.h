@@ -17,6 +17,8 @@ struct RunFigures {
 // the game (purse, talents, hero, battle clock and counters, weapons, finished runs) and of the
 // scene's clock: two sessions with the same seed and the same inputs end with the same one.
 std::string StateHash(const engine::Scene& scene);
+// Where the game stands: "splash", "title", "run", "gameover" or "result".
+std::string GameState();
 // Builds the summary of the scene as it stands now.
 std::string BuildRunReport(const engine::Scene& scene, const RunFigures& figures);
 // Writes it to a file, or to stdout for "-". Returns false (with a warning) when it cannot, a full

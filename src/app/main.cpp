@@ -26,6 +26,7 @@ bool ApplyAdsMode(const std::string& text) {
     engine::AdSdk::Instance().SetMode(mode->mode, mode->failCode);
     return true;
 }
+
 // --write-sounds: every sound of the asset folder as a WAV file. A sound file that loads with
 // problems writes nothing, rather than silence under the sounds' names.
 int WriteSounds(const std::string& assets, const std::string& dir) {

@@ -4,6 +4,14 @@
 
 #include "engine/scene/Log.h"
 
+#if defined(GAME_SANITIZED) && defined(__linux__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+#endif
+
 namespace engine {
 
 namespace {
@@ -13,6 +21,26 @@ namespace {
 constexpr Uint32 kDensityFlags = SDL_WINDOW_ALLOW_HIGHDPI;
 #else
 constexpr Uint32 kDensityFlags = 0;
+#endif
+
+#if defined(GAME_SANITIZED) && defined(__linux__)
+// The leak checker looks at memory once the program exits, after the display is closed. A GL
+// driver unloaded with it ("*_dri.so", opened by the GL library) leaves what its own globals held
+// looking leaked, under a module that no suppression can name: sanitizer builds keep the drivers.
+void KeepGlDriversLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.ends_with("_dri.so")) static_cast<std::vector<std::string>*>(found)->push_back(name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers)
+        dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void KeepGlDriversLoaded() {}
 #endif
 }  // namespace
 
@@ -32,6 +60,7 @@ std::unique_ptr<Window> Window::Create(const std::string& title, int width, int 
 }
 
 Window::~Window() {
+    KeepGlDriversLoaded();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
