@@ -1,6 +1,5 @@
 # Saves and save traces that cannot be written: each session must end with a non-zero status and a
-# plain message, and a good save folder beside them must be untouched (GAME: the game binary, OUT: a
-# scratch folder). A full disk and a read-only file system are made in a mount namespace of their
+# plain message saying so (GAME: the game binary, OUT: a scratch folder). A full disk and a read-only file system are made in a mount namespace of their
 # own where the system allows it (as root); elsewhere those two cases are skipped.
 set(work "${OUT}/save-failures")
 file(REMOVE_RECURSE "${work}")
@@ -8,35 +7,28 @@ file(MAKE_DIRECTORY "${work}/trace-folder")
 file(WRITE "${work}/a-file" "not a folder")
 file(CREATE_LINK "loop" "${work}/loop" SYMBOLIC)
 string(REPEAT "n" 300 long)
-set(run --headless --seconds 0.1)
 set(kept "progress was not kept")
 set(trace "save trace is incomplete")
-# Each case is "ARGS|MESSAGE".
-set(cases
-    "--save-dir ${work}/a-file|${kept}"
-    "--save-dir ${work}/loop/save|${kept}"
-    "--save-dir ${work}/${long}|${kept}"
-    "--save-dir /dev/full|${kept}"
-    "--save-dir ${work}/ok --save-trace /dev/full|${trace}"
-    "--save-dir ${work}/ok --save-trace ${work}/trace-folder|${trace}"
-    "--save-dir ${work}/ok --save-trace ${work}/missing/trace|${trace}")
 set(failures "")
-foreach(case IN LISTS cases)
-  string(FIND "${case}" "|" bar)
-  string(SUBSTRING "${case}" 0 ${bar} line)
-  separate_arguments(args UNIX_COMMAND "${line}")
-  math(EXPR after "${bar} + 1")
-  string(SUBSTRING "${case}" ${after} -1 message)
-  execute_process(COMMAND ${GAME} ${run} ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(status EQUAL 0)
-    string(APPEND failures "\n  ${line}: exit status 0")
+
+# Runs a short headless session with ARGN; it must fail and say `message`.
+function(expect_failure message)
+  execute_process(COMMAND ${GAME} --headless --seconds 0.1 ${ARGN}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(status EQUAL 0 OR NOT "${out}${err}" MATCHES "${message}")
+    set(failures "${failures}\n  ${ARGN}: status ${status}, no \"${message}\" in: ${out}${err}" PARENT_SCOPE)
   endif()
-  string(FIND "${out}${err}" "${message}" at)
-  if(at EQUAL -1)
-    string(APPEND failures "\n  ${line}: no \"${message}\" in: ${out}${err}")
-  endif()
-endforeach()
-execute_process(COMMAND ${GAME} ${run} --save-trace "" RESULT_VARIABLE status ERROR_VARIABLE err)
+endfunction()
+
+expect_failure("${kept}" --save-dir "${work}/a-file")
+expect_failure("${kept}" --save-dir "${work}/loop/save")
+expect_failure("${kept}" --save-dir "${work}/${long}")
+expect_failure("${kept}" --save-dir /dev/full)
+expect_failure("${trace}" --save-dir "${work}/ok" --save-trace /dev/full)
+expect_failure("${trace}" --save-dir "${work}/ok" --save-trace "${work}/trace-folder")
+expect_failure("${trace}" --save-dir "${work}/ok" --save-trace "${work}/missing/trace")
+# An empty argument does not survive a list, so this one is spelt out.
+execute_process(COMMAND ${GAME} --headless --seconds 0.1 --save-trace "" RESULT_VARIABLE status ERROR_VARIABLE err)
 if(status EQUAL 0 OR NOT err MATCHES "expected a file name")
   string(APPEND failures "\n  --save-trace '': status ${status}: ${err}")
 endif()
