@@ -33,7 +33,7 @@ FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes
     FileRead result;
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return result;
+        if (errno == ENOENT || errno == ENOTDIR) return result;  // no such file, or no such folder
         result.status = FileRead::Status::Unreadable;
         result.error = std::strerror(errno);
         return result;

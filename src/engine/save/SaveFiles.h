@@ -22,7 +22,8 @@ struct FileRead {
 };
 
 // Opens without blocking (a FIFO answers at once) and reads only a regular file of at most
-// maxBytes. A link is followed to what it names.
+// maxBytes. A link is followed to what it names. Missing when the file, or a folder on its path,
+// does not exist.
 FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes);
 
 // Creates a new file (failing if the name is taken), writes text and waits until it is on disk.
