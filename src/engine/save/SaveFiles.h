@@ -27,7 +27,7 @@ struct FileRead {
 FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes);
 
 // Creates a new file (failing if the name is taken), writes text and waits until it is on disk.
-// errno tells why when it returns false.
+// When it returns false, errno tells why and no file of its own is left.
 bool CreateDurably(const std::filesystem::path& file, const std::string& text);
 
 // Makes a rename inside the folder durable; not every system allows syncing a folder, and the file
