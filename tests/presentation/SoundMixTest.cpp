@@ -62,7 +62,8 @@ std::optional<SEClip> KeyOf(const SoundManager& sound, const engine::AudioClip* 
 class Listener {
 public:
     void Poll(const SoundManager& sound, std::uint64_t now, Recorded& out) {
-        for (const SoundManager::SourceList* pool : {&sound.SEAudioSourceList, &sound.importantAudioSourceList}) {
+        for (const SoundManager::SourceList* pool :
+             {&sound.SEAudioSourceList, &sound.importantAudioSourceList}) {
             for (const engine::Ref<engine::AudioSource>& source : *pool) {
                 const bool playing = source && source->isPlaying();
                 bool& was = playing_[source.get()];
@@ -87,8 +88,12 @@ private:
 void Steer(float seconds) {
     const int side = static_cast<int>((seconds - kTitleSeconds) / 2) % 4;
     const bool walking = seconds > kTitleSeconds + 1;
-    engine::Input::SetVirtualAxis("Horizontal", walking && side == 0 ? 1.0f : walking && side == 2 ? -1.0f : 0.0f);
-    engine::Input::SetVirtualAxis("Vertical", walking && side == 1 ? 1.0f : walking && side == 3 ? -1.0f : 0.0f);
+    engine::Input::SetVirtualAxis("Horizontal", walking && side == 0   ? 1.0f
+                                                : walking && side == 2 ? -1.0f
+                                                                       : 0.0f);
+    engine::Input::SetVirtualAxis("Vertical", walking && side == 1   ? 1.0f
+                                              : walking && side == 3 ? -1.0f
+                                                                     : 0.0f);
 }
 
 std::vector<float> ReadFloats(const fs::path& file) {
@@ -226,7 +231,8 @@ TEST(SoundMix, AMinuteOfPlaySoundsAsItShouldAndEachSliderAtZeroSilencesItsPart) 
     for (SEClip key : kHeard) {
         const Started* effect = Find(quietEffects, key);
         ASSERT_NE(effect, nullptr) << "never played: effect " << static_cast<int>(key);
-        EXPECT_LT(std::fabs(GainIn(quietEffects.mix, *effect)), 0.1f) << "heard: effect " << static_cast<int>(key);
+        EXPECT_LT(std::fabs(GainIn(quietEffects.mix, *effect)), 0.1f)
+            << "heard: effect " << static_cast<int>(key);
     }
 
     // Both at 0: nothing at all is heard, so the music slider silences the music.

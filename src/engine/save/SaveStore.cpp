@@ -236,7 +236,7 @@ bool SaveStore::WriteLoadedAside() {
         }
         if (errno != EEXIST)
             return Failed("cannot keep the earlier save as " + aside.string() + ": " + std::strerror(errno) +
-                        "; not saving over it");
+                          "; not saving over it");
     }
 }
 
