@@ -15,7 +15,7 @@ const char* const kAppFolder = "gemfield-vigil";
 constexpr std::chrono::seconds kFailureNoticeTime{6};
 }  // namespace
 
-void ConnectSaveData(const LaunchOptions& options, std::function<void(const std::string&, std::chrono::milliseconds)> showNotice) {
+void ConnectSaveData(const LaunchOptions& options, ShowNotice showNotice) {
     if (!SaveManager::Inst) return;
     SaveManager::Inst->onFirstFailure = [showNotice = std::move(showNotice)] {
         if (showNotice) showNotice("Progress could not be saved", kFailureNoticeTime);

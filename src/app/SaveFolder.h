@@ -8,8 +8,8 @@
 // --save-trace records each save in a file as it begins and returns (see SaveTrace.h).
 //
 // The first save of the session that cannot be written calls showNotice with a line for the
-// player (for a few seconds); at the end of the session SaveDataKept() says, in a plain message, which saves or trace
-// lines were lost, and the session's exit status is then non-zero.
+// player (for a few seconds); at the end of the session SaveDataKept() says, in a plain message,
+// which saves or trace lines were lost, and the session's exit status is then non-zero.
 
 #include <chrono>
 #include <functional>
@@ -17,6 +17,8 @@
 
 struct LaunchOptions;
 
-void ConnectSaveData(const LaunchOptions& options, std::function<void(const std::string&, std::chrono::milliseconds)> showNotice);
+using ShowNotice = std::function<void(const std::string& text, std::chrono::milliseconds shownFor)>;
+
+void ConnectSaveData(const LaunchOptions& options, ShowNotice showNotice);
 // After the session's last save: false (with a warning) when a save or the trace was not written.
 bool SaveDataKept();

@@ -1,7 +1,9 @@
 // Kills the game itself, headless, with SIGKILL at random moments, most of them inside its own
 // saves: talent purchases and coin credits while the bot plays run after run, and the saves of
 // the window losing focus while the monkey presses. Each round starts from the save the last one
-// left. After every kill the save must load without a warning and hold the state of the last save
+// left, and every kRoundsPerSave rounds the player starts over from no save at all, so that the
+// bot always has talents left to buy (else after a couple of hundred rounds every talent is at its
+// maximum and no kill lands inside a purchase any more). After every kill the save must load without a warning and hold the state of the last save
 // that returned, or of the save that had begun and not returned, as the game's save trace says.
 // GAME_KILL_ROUNDS sets the number of kills (default 8); GAME_KILL_BINARY another build of the game
 // (the Release one plays many times faster than this build's).
@@ -38,6 +40,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+constexpr int kRoundsPerSave = 40;
 
 int Rounds() {
     const char* text = std::getenv("GAME_KILL_ROUNDS");
@@ -218,6 +222,7 @@ struct Tally {
     int kills = 0;
     int endedByThemselves = 0;
     int halfWritten = 0;                  // kills that left a half-made temporary file
+    int lastPurchaseKill = -1;            // the last round killed inside a purchase
     std::map<std::string, int> inside;    // kills inside a save, by kind
     std::map<std::string, int> returned;  // saves that returned, by kind
 
@@ -276,6 +281,10 @@ TEST(GameKill, EverySaveThatReturnedSurvivesAKillOfTheGame) {
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         const fs::path trace = work / "trace";
         fs::remove(trace);
+        if (round > 0 && round % kRoundsPerSave == 0) {
+            fs::remove_all(dir);
+            onDisk.reset();
+        }
         KillPlan plan;
         if (round % 4 == 2) {
             plan.delay = std::chrono::microseconds(plainDelay(random));
@@ -304,6 +313,7 @@ TEST(GameKill, EverySaveThatReturnedSurvivesAKillOfTheGame) {
             tally.returned[kind] += count;
         if (traced.begun) {
             ++tally.inside[traced.begunKind];
+            if (traced.begunKind == "purchase") tally.lastPurchaseKill = round;
             if (fs::exists(dir / "save.json.tmp")) ++tally.halfWritten;
         }
 
@@ -333,6 +343,7 @@ TEST(GameKill, EverySaveThatReturnedSurvivesAKillOfTheGame) {
     if (rounds >= 200) {
         for (const char* kind : {"purchase", "credit", "background"})
             EXPECT_GT(tally.inside[kind], 0) << "no kill landed inside a " << kind << " save";
+        EXPECT_GE(tally.lastPurchaseKill, rounds - 100) << "no kill landed inside a purchase in the last 100 rounds";
     }
     if (!HasFailure()) {
         std::error_code ec;

@@ -62,6 +62,7 @@ bool AudioMixer::OpenDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    deviceSamplesMixed_ = 0;
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
@@ -71,6 +72,14 @@ void AudioMixer::CloseDevice() {
     SDL_CloseAudioDevice(device_);  // returns once the audio thread has left the callback
     device_ = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioMixer::LockDevice() {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+}
+
+void AudioMixer::UnlockDevice() {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
 }
 
 VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, VoiceSettings settings, VoiceLink link) {
@@ -123,7 +132,9 @@ std::vector<float> AudioMixer::RenderOffline(float seconds) {
 void AudioMixer::OnAudioThread(void* mixer, std::uint8_t* stream, int bytes) {
     auto& self = *static_cast<AudioMixer*>(mixer);
     std::lock_guard lock(self.mutex_);
-    self.MixLocked(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+    const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(float);
+    self.MixLocked(reinterpret_cast<float*>(stream), samples);
+    self.deviceSamplesMixed_ += samples;
 }
 
 AudioMixer::Voice* AudioMixer::Find(VoiceId voice) {
@@ -149,8 +160,19 @@ void AudioMixer::MixLocked(float* out, std::size_t frames) {
             v.playing = MoveOn(v.position, v.settings.pitch, s.size(), v.settings.loop);
         }
     }
-    for (std::size_t i = 0; i < frames; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    Limit(out, frames);
+}
+
+// Sounds stacking past full scale (three title buttons appearing at once, a crowd of hits) would
+// be cut flat, which is heard as a crack. Instead the whole mix is turned down at once to just
+// under full scale and comes back up over kLimiterRelease. Below the ceiling nothing changes.
+void AudioMixer::Limit(float* out, std::size_t frames) {
+    static const float release =
+        std::exp(-1.0f / (kLimiterRelease * static_cast<float>(AudioClip::kSampleRate)));
+    for (std::size_t i = 0; i < frames; ++i) {
+        limiterLevel_ = std::max(std::fabs(out[i]), limiterLevel_ * release);
+        if (limiterLevel_ > kLimiterCeiling) out[i] *= kLimiterCeiling / limiterLevel_;
+    }
 }
 
 }  // namespace engine

@@ -13,7 +13,8 @@
 // on the same frame either way and pools of sources fill and free alike.
 //
 // Pitch resamples (linear interpolation): pitch 2 plays an octave up in half the time. Volume
-// scales the samples; the sum of the voices is clipped to [-1, 1].
+// scales the samples; a sum of the voices louder than kLimiterCeiling turns the whole mix down to
+// it at once, and the level recovers over kLimiterRelease seconds, so the output never clips.
 //
 // A VoiceId names one playback, not the slot: once that sound has ended and the slot plays
 // something else, the old id reads as not playing and Stop on it does nothing.
@@ -24,6 +25,7 @@
 // Threads: call everything from the main thread; the voices are shared with the audio thread under
 // a mutex held only briefly. The mixer must outlive its sources; close the device before SDL_Quit.
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -56,6 +58,8 @@ struct VoiceLink {
 class AudioMixer {
 public:
     static constexpr int kDefaultVoiceCount = 32;
+    static constexpr float kLimiterCeiling = 0.99f;
+    static constexpr float kLimiterRelease = 0.08f;
 
     explicit AudioMixer(int voiceCount = kDefaultVoiceCount);
     ~AudioMixer();
@@ -70,6 +74,11 @@ public:
     bool OpenDevice();
     void CloseDevice();
     bool isDeviceOpen() const { return device_ != 0; }
+    // The samples the device has mixed since it opened, and a hold on its thread between two of
+    // its buffers: a test steps the game in time with the sound it records.
+    std::uint64_t deviceSamplesMixed() const { return deviceSamplesMixed_.load(); }
+    void LockDevice();
+    void UnlockDevice();
 
     // Starts the clip from its beginning on the first free voice. A null or empty clip, or no free
     // voice, plays nothing.
@@ -102,10 +111,13 @@ private:
     const Voice* Find(VoiceId voice) const;
     // Adds the playing voices into out and moves them on; mutex_ must be held.
     void MixLocked(float* out, std::size_t frames);
+    void Limit(float* out, std::size_t frames);
 
     std::vector<Voice> voices_;
     mutable std::mutex mutex_;
     std::uint32_t device_ = 0;  // the SDL device id; 0 while silent
+    std::atomic<std::uint64_t> deviceSamplesMixed_{0};
+    float limiterLevel_ = 0;  // the mix's recent peak, falling off over kLimiterRelease
 };
 
 }  // namespace engine

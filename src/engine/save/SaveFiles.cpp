@@ -33,7 +33,7 @@ FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes
     FileRead result;
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return result;
+        if (errno == ENOENT || errno == ENOTDIR) return result;  // no such file, or no such folder
         result.status = FileRead::Status::Unreadable;
         result.error = std::strerror(errno);
         return result;
@@ -70,8 +70,12 @@ bool CreateDurably(const std::filesystem::path& file, const std::string& text) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool done = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const int error = errno;
-    if (::close(fd) != 0 && done) return false;
+    int error = errno;
+    if (::close(fd) != 0 && done) {
+        done = false;
+        error = errno;
+    }
+    if (!done) ::unlink(file.c_str());  // no half-written file stays behind
     errno = error;
     return done;
 }

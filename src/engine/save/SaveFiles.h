@@ -22,11 +22,12 @@ struct FileRead {
 };
 
 // Opens without blocking (a FIFO answers at once) and reads only a regular file of at most
-// maxBytes. A link is followed to what it names.
+// maxBytes. A link is followed to what it names. Missing when the file, or a folder on its path,
+// does not exist.
 FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes);
 
 // Creates a new file (failing if the name is taken), writes text and waits until it is on disk.
-// errno tells why when it returns false.
+// When it returns false, errno tells why and no file of its own is left.
 bool CreateDurably(const std::filesystem::path& file, const std::string& text);
 
 // Makes a rename inside the folder durable; not every system allows syncing a folder, and the file

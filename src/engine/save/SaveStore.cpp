@@ -208,11 +208,8 @@ bool SaveStore::Save() {
     fs::path temporary = file;
     temporary += ".tmp";
     if (!ClearTemporary(temporary)) return false;
-    if (!CreateDurably(temporary, text)) {
-        const std::string error = std::strerror(errno);
-        fs::remove(temporary, ec);
-        return Failed("cannot write " + temporary.string() + ": " + error);
-    }
+    if (!CreateDurably(temporary, text))
+        return Failed("cannot write " + temporary.string() + ": " + std::strerror(errno));
     fs::rename(temporary, file, ec);
     if (ec) {
         const std::string error = ec.message();
@@ -239,7 +236,7 @@ bool SaveStore::WriteLoadedAside() {
         }
         if (errno != EEXIST)
             return Failed("cannot keep the earlier save as " + aside.string() + ": " + std::strerror(errno) +
-                        "; not saving over it");
+                          "; not saving over it");
     }
 }
 

@@ -75,7 +75,7 @@ TEST(AudioMixer, FullVoicesDropNewSoundsAndOldIdsStayDead) {
         mixer.Play(std::make_shared<const AudioClip>("empty", std::vector<float>{}), {.loop = true})));
 }
 
-TEST(AudioMixer, RenderOfflineResamplesScalesAndClips) {
+TEST(AudioMixer, RenderOfflineResamplesScalesAndLimitsWithoutClipping) {
     AudioMixer mixer;
     std::vector<float> ramp(1000);
     for (std::size_t i = 0; i < ramp.size(); ++i)
@@ -89,9 +89,16 @@ TEST(AudioMixer, RenderOfflineResamplesScalesAndClips) {
     EXPECT_FLOAT_EQ(out[2000], 0.0f);  // half speed: 1000 samples last 2000
     EXPECT_FALSE(mixer.isPlaying(voice));
 
+    // Two sounds summing past full scale: the mix is turned down to just under it, not cut flat,
+    // and once they are over a quieter sound comes back to its own level.
+    const VoiceId loud = mixer.Play(Constant(1.0f, 0.8f), {});
     mixer.Play(Constant(1.0f, 0.8f), {});
-    mixer.Play(Constant(1.0f, 0.8f), {});
-    EXPECT_FLOAT_EQ(mixer.RenderOffline(0.01f).back(), 1.0f);
+    EXPECT_FLOAT_EQ(mixer.RenderOffline(0.01f).back(), AudioMixer::kLimiterCeiling);
+    mixer.RenderOffline(1.0f);
+    EXPECT_FALSE(mixer.isPlaying(loud));
+    mixer.Play(Constant(1.0f, 0.5f), {});
+    EXPECT_LT(mixer.RenderOffline(0.01f).front(), 0.5f);  // still turned down
+    EXPECT_FLOAT_EQ(mixer.RenderOffline(10 * AudioMixer::kLimiterRelease).back(), 0.5f);
 }
 
 TEST(AudioMixer, DeviceOrNotTheFrameClockRunsAfterClose) {
@@ -109,7 +116,7 @@ TEST(AudioMixer, DeviceOrNotTheFrameClockRunsAfterClose) {
 TEST(AudioSource, PlayRestartsStopEndsAndVolumeReachesThePlayingSound) {
     AudioMixer mixer;
     AudioSource source(mixer);
-    source.clip = Constant(0.5f);
+    source.clip = Constant(0.5f, 0.8f);
     source.Play();
     mixer.Advance(0.4f);
     source.Play();  // from the start again
@@ -120,10 +127,10 @@ TEST(AudioSource, PlayRestartsStopEndsAndVolumeReachesThePlayingSound) {
 
     source.loop = true;
     source.Play();
-    EXPECT_FLOAT_EQ(mixer.RenderOffline(0.01f).back(), 1.0f);
+    EXPECT_FLOAT_EQ(mixer.RenderOffline(0.01f).back(), 0.8f);
     source.volume = 0.25f;  // the music slider moves
     mixer.Advance(kFrame);
-    EXPECT_FLOAT_EQ(mixer.RenderOffline(0.01f).back(), 0.25f);
+    EXPECT_FLOAT_EQ(mixer.RenderOffline(0.01f).back(), 0.2f);
     source.Stop();
     EXPECT_FALSE(source.isPlaying());
     EXPECT_FLOAT_EQ(mixer.RenderOffline(0.01f).back(), 0.0f);

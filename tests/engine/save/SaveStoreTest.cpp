@@ -236,13 +236,16 @@ TEST_F(SaveStoreTest, OnlyRegularFilesOfASaneSizeAreRead) {
 }
 
 TEST_F(SaveStoreTest, MissingFileStartsEmptyWithoutWarning) {
-    LogCapture capture;
-    SaveStore store(dir);
-    store.SetFloat("Coin", 3.0f);
-    store.Load();
-    EXPECT_FALSE(store.HasKey("Coin"));
-    EXPECT_EQ(WarningCount(capture), 0);
-    EXPECT_EQ(FileNames(dir), std::set<std::string>{});
+    WriteText(dir / "a-file", "x");
+    for (const fs::path& folder : {dir, dir / "a-file" / "save"}) {  // no file, or no folder at all
+        LogCapture capture;
+        SaveStore store(folder);
+        store.SetFloat("Coin", 3.0f);
+        store.Load();
+        EXPECT_FALSE(store.HasKey("Coin"));
+        EXPECT_EQ(WarningCount(capture), 0);
+    }
+    EXPECT_EQ(FileNames(dir), std::set<std::string>{"a-file"});
 }
 
 TEST_F(SaveStoreTest, BrokenFileIsKeptAsideAndDefaultsAreUsed) {
