@@ -8,9 +8,9 @@
   var OPTIONS = {
     seed: "--seed", seconds: "--seconds", autoplay: "--autoplay", ads: "--ads",
     report: "--report", debug: "--debug-mode", "debug-mode": "--debug-mode",
-    "no-damage": "--no-damage", showcase: "--showcase",
+    "no-damage": "--no-damage", showcase: "--showcase", headless: "--headless",
   };
-  var FLAGS = { "--debug-mode": true, "--no-damage": true, "--showcase": true };
+  var FLAGS = { "--debug-mode": true, "--no-damage": true, "--showcase": true, "--headless": true };
   var PLAIN = /^[A-Za-z0-9._:-]*$/;
 
   function argumentsFromAddress(search) {
@@ -120,6 +120,8 @@
     });
   }]);
   Module.onRuntimeInitialized = function () {
+    // When main starts: the files are in and the wasm is compiled (the speed measure's start).
+    Module.mainStartedAt = performance.timeOrigin + performance.now();
     if (loading) loading.hidden = true;
     // The game lays itself out for the window's size: tell it the size it has now.
     window.dispatchEvent(new Event("resize"));

@@ -7,8 +7,9 @@
 //   - the frames come at the display's rate (60 a second);
 //   - the service worker keeps every file of the build, and the page loads and plays offline;
 //   - the save folder in the browser's storage survives that reload;
-//   - on a phone (pixel ratio 3): the canvas draws at twice the game's 540x960, the first tap goes
-//     full screen, and held sideways the page asks to be turned (a desktop window does not).
+//   - on a phone (pixel ratio 3): a damaged save is kept aside, the canvas draws at twice the
+//     game's 540x960, the first tap goes full screen, and held sideways the page asks to be turned
+//     (a desktop window does not).
 //
 //   node web/smoke/smoke.mjs            (CHROMIUM=/path/to/chromium to use another browser)
 import fs from 'node:fs';
@@ -105,7 +106,21 @@ async function checkPhone() {
   const seen = watchConsole(page);
   await page.goto(`${address}?seed=7`);
   await started(page);
+  // A damaged save: the loader's error (an exception inside the game) is caught, the file is kept
+  // aside and the game starts.
+  const damage = '{"Coin": 12, "PowerUp": [1, 2';
+  await page.evaluate((text) => new Promise((resolve) => {
+    const folder = Module.dataHome + '/gemfield-vigil';
+    Module.FS.mkdirTree(folder);
+    Module.FS.writeFile(folder + '/save.json', text);
+    Module.FS.syncfs(false, resolve);
+  }), damage);
+  await page.reload();
+  await started(page);
   await page.waitForTimeout(2000);
+  const kept = await page.evaluate(readSaveFolder);
+  check(Object.entries(kept).some(([name, text]) => name.startsWith('save.json.broken-') && text === damage),
+        `a damaged save is kept aside and the game starts (${Object.keys(kept).join(', ')})`);
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   check(canvas[0] === 1080 && canvas[1] === 1920, `at a pixel ratio of 3 the canvas draws 1080x1920 (${canvas.join('x')})`);
   console.log(`     (frame rate there: ${(await page.evaluate(framesPerSecond, RATE_SECONDS)).toFixed(1)} a second)`);
