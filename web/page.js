@@ -55,8 +55,8 @@
     if (!(fieldHeight > 0)) return 1;
     var factor = Math.max(1, Math.min(LARGEST_FACTOR, Math.floor(density + 1e-6),
                                       Math.floor(fieldHeight * density / GAME_HEIGHT + 1e-6)));
-    // A hair above, so that SDL's rounding down lands on the whole size.
-    return factor * GAME_HEIGHT / fieldHeight * (1 + 1e-9);
+    // A hair above, so that SDL's rounding down (in single precision) lands on the whole size.
+    return factor * GAME_HEIGHT / fieldHeight * (1 + 1e-5);
   }
 
   // A phone, or any screen driven by a finger: it goes full screen on the first tap and is asked

@@ -145,6 +145,19 @@ async function checkPhone() {
   await context.close();
 }
 
+// A common phone, 412x915 CSS pixels at 2.625: the field, 412 wide, covers 1081 display pixels,
+// so twice the game's width, exactly.
+async function checkPhoneCanvas() {
+  const context = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625,
+                                             isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  await page.goto(address);
+  await started(page);
+  const width = await page.evaluate(() => Module.canvas.width);
+  check(width === 1080, `on a 412 px wide phone at 2.625 the canvas is 1080 wide (${width})`);
+  await context.close();
+}
+
 // A desktop window wider than tall keeps the letterbox: no notice.
 async function checkDesktopSideways() {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
@@ -259,6 +272,7 @@ try {
   await context.close();
 
   await checkPhone();
+  await checkPhoneCanvas();
   await checkDesktopSideways();
 } finally {
   await browser.close();
