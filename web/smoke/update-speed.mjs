@@ -5,7 +5,7 @@
 // The script says whether both ended in the same state hash.
 //
 //   node web/smoke/update-speed.mjs [NATIVE_GAME]   (default build/release/game; the page: build/web)
-//   SEED=7 SHORT=30 LONG=330 ROUNDS=3 node web/smoke/update-speed.mjs
+//   SEED=7 SHORT=30 LONG=630 ROUNDS=3 PAGE=other/page node web/smoke/update-speed.mjs
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -16,7 +16,7 @@ const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '.
 const nativeGame = process.argv[2] || path.join(repo, 'build', 'release', 'game');
 const seed = Number(process.env.SEED || 7);
 const short = Number(process.env.SHORT || 30);
-const long = Number(process.env.LONG || 330);
+const long = Number(process.env.LONG || 630);
 const rounds = Number(process.env.ROUNDS || 3);
 const session = (seconds) => ['--headless', '--autoplay', 'battle-priest', '--no-damage', '--seed', String(seed),
                               '--seconds', String(seconds), '--report', '-'];
@@ -50,7 +50,7 @@ async function browserRun(browser, address, seconds) {
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const server = await serve({ host: '127.0.0.1', port: 0, root: path.join(repo, 'build', 'web') });
+const server = await serve({ host: '127.0.0.1', port: 0, root: process.env.PAGE || path.join(repo, 'build', 'web') });
 const address = `http://127.0.0.1:${server.address().port}/index.html`;
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
                                         args: ['--no-sandbox'] });
