@@ -6,6 +6,8 @@
 //
 //   node web/smoke/update-speed.mjs [NATIVE_GAME]   (default build/release/game; the page: build/web)
 //   SEED=7 SHORT=30 LONG=630 ROUNDS=3 PAGE=other/page node web/smoke/update-speed.mjs
+//   PROFILE=30 ... also prints the 30 functions with the most time of their own in the browser's
+//   last long session (a page linked with --profiling-funcs names them).
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -31,8 +33,30 @@ function nativeRun(seconds) {
   return { seconds: seconds_, report: JSON.parse(out.slice(out.indexOf('{'))) };
 }
 
-async function browserRun(browser, address, seconds) {
+// Chromium's sampling profile of a page's session: the functions with the most samples of their own.
+async function startProfile(page) {
+  const profiler = await page.context().newCDPSession(page);
+  await profiler.send('Profiler.enable');
+  await profiler.send('Profiler.setSamplingInterval', { interval: 200 });
+  await profiler.send('Profiler.start');
+  return async (count) => {
+    const { profile } = await profiler.send('Profiler.stop');
+    const samples = new Map();
+    for (const id of profile.samples) samples.set(id, (samples.get(id) || 0) + 1);
+    const own = new Map();
+    for (const node of profile.nodes) {
+      const name = node.callFrame.functionName || '(anonymous)';
+      own.set(name, (own.get(name) || 0) + (samples.get(node.id) || 0));
+    }
+    const total = profile.samples.length;
+    for (const [name, n] of [...own].sort((a, b) => b[1] - a[1]).slice(0, count))
+      console.log(`${(100 * n / total).toFixed(1).padStart(6)} %  ${name.slice(0, 140)}`);
+  };
+}
+
+async function browserRun(browser, address, seconds, profileCount = 0) {
   const page = await browser.newPage();
+  const printProfile = profileCount ? await startProfile(page) : null;
   const lines = [];
   let ended = null;
   page.on('console', (message) => {
@@ -44,6 +68,7 @@ async function browserRun(browser, address, seconds) {
   await page.waitForFunction(() => Module.calledRun, null, { timeout: 600000 });
   while (ended === null) await new Promise((resolve) => setTimeout(resolve, 50));
   const elapsed = (ended - await page.evaluate(() => Module.mainStartedAt)) / 1000;
+  if (printProfile) await printProfile(profileCount);
   await page.close();
   const text = lines.join('\n');
   return { seconds: elapsed, report: JSON.parse(text.slice(text.indexOf('{'), text.lastIndexOf('}') + 1)) };
@@ -59,7 +84,8 @@ let hashes = new Set();
 try {
   for (let round = 0; round < rounds; ++round) {
     const n = [nativeRun(short), nativeRun(long)];
-    const b = [await browserRun(browser, address, short), await browserRun(browser, address, long)];
+    const profileCount = round === rounds - 1 ? Number(process.env.PROFILE || 0) : 0;
+    const b = [await browserRun(browser, address, short), await browserRun(browser, address, long, profileCount)];
     figures.native.push(n[1].seconds - n[0].seconds);
     figures.browser.push(b[1].seconds - b[0].seconds);
     hashes = new Set([...hashes, n[1].report.stateHash, b[1].report.stateHash]);
