@@ -13,7 +13,9 @@ foreach(codec JPEG PNG)
 endforeach()
 
 # Exceptions are caught in the game (bad files, bad saves): they must be on when compiling too.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The wasm's own exceptions: the JavaScript-based ones wrap every call that may throw in a call out
+# to JavaScript and back, which costs the game's update time and the wasm's size.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # Its standard library has coroutines only as <experimental/coroutine>, which the compiler warns of.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -8,9 +8,9 @@
   var OPTIONS = {
     seed: "--seed", seconds: "--seconds", autoplay: "--autoplay", ads: "--ads",
     report: "--report", debug: "--debug-mode", "debug-mode": "--debug-mode",
-    "no-damage": "--no-damage", showcase: "--showcase",
+    "no-damage": "--no-damage", showcase: "--showcase", headless: "--headless",
   };
-  var FLAGS = { "--debug-mode": true, "--no-damage": true, "--showcase": true };
+  var FLAGS = { "--debug-mode": true, "--no-damage": true, "--showcase": true, "--headless": true };
   var PLAIN = /^[A-Za-z0-9._:-]*$/;
 
   function argumentsFromAddress(search) {
@@ -55,8 +55,8 @@
     if (!(fieldHeight > 0)) return 1;
     var factor = Math.max(1, Math.min(LARGEST_FACTOR, Math.floor(density + 1e-6),
                                       Math.floor(fieldHeight * density / GAME_HEIGHT + 1e-6)));
-    // A hair above, so that SDL's rounding down lands on the whole size.
-    return factor * GAME_HEIGHT / fieldHeight * (1 + 1e-9);
+    // A hair above, so that SDL's rounding down (in single precision) lands on the whole size.
+    return factor * GAME_HEIGHT / fieldHeight * (1 + 1e-5);
   }
 
   // A phone, or any screen driven by a finger: it goes full screen on the first tap and is asked
@@ -120,6 +120,8 @@
     });
   }]);
   Module.onRuntimeInitialized = function () {
+    // When main starts: the files are in and the wasm is compiled (the speed measure's start).
+    Module.mainStartedAt = performance.timeOrigin + performance.now();
     if (loading) loading.hidden = true;
     // The game lays itself out for the window's size: tell it the size it has now.
     window.dispatchEvent(new Event("resize"));

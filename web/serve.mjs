@@ -12,6 +12,7 @@ import http from 'node:http';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { pipeline } from 'node:stream';
 import { promisify } from 'node:util';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
@@ -138,10 +139,9 @@ async function answer(base, request, response) {
       response.end();
       return;
     }
-    const stream = handle.createReadStream();
-    // A read that fails half-way can only cut the answer short.
-    stream.on('error', () => response.destroy());
-    stream.pipe(response);
+    // A read that fails half-way can only cut the answer short; a browser that goes away closes
+    // the file.
+    pipeline(handle.createReadStream(), response, () => {});
     streaming = true;
   } finally {
     // A stream closes the file itself once it is done with it.

@@ -50,7 +50,11 @@ before(async () => {
   for (const d of [dir, root, path.join(root, 'sub')]) fs.chmodSync(d, 0o755);
   if (asRoot) fs.chownSync(path.join(root, 'locked.txt'), 0, 0);
 
-  server = spawn(process.execPath, [serveScript, '--port', '0', '--root', root], { ...runAs, stdio: ['ignore', 'pipe', 'pipe'] });
+  // A copy beside the root, so that nobody can read it wherever the clone lies.
+  const script = path.join(dir, 'serve.mjs');
+  fs.copyFileSync(serveScript, script);
+  fs.chmodSync(script, 0o644);
+  server = spawn(process.execPath, [script, '--port', '0', '--root', root], { ...runAs, stdio: ['ignore', 'pipe', 'pipe'] });
   port = await new Promise((resolve, reject) => {
     let out = '';
     server.stdout.on('data', (d) => {

@@ -60,9 +60,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<GameSession> session = GameSession::Open(options, std::move(launch));
     if (!session) return 1;
 #ifdef __EMSCRIPTEN__
-    RunInBrowser(std::move(session));
-    return 0;
-#else
-    return session->Run();
+    // A headless session runs through inside main, as natively (the page's speed measure).
+    if (!options.headless) {
+        RunInBrowser(std::move(session));
+        return 0;
+    }
 #endif
+    return session->Run();
 }

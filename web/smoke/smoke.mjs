@@ -7,8 +7,9 @@
 //   - the frames come at the display's rate (60 a second);
 //   - the service worker keeps every file of the build, and the page loads and plays offline;
 //   - the save folder in the browser's storage survives that reload;
-//   - on a phone (pixel ratio 3): the canvas draws at twice the game's 540x960, the first tap goes
-//     full screen, and held sideways the page asks to be turned (a desktop window does not).
+//   - on a phone (pixel ratio 3): a damaged save is kept aside, the canvas draws at twice the
+//     game's 540x960, the first tap goes full screen, and held sideways the page asks to be turned
+//     (a desktop window does not).
 //
 //   node web/smoke/smoke.mjs            (CHROMIUM=/path/to/chromium to use another browser)
 import fs from 'node:fs';
@@ -83,6 +84,16 @@ function readSaveFolder() {
   return files;
 }
 
+// Runs in the page: writes a file into the save folder and the browser's storage.
+function writeSaveFile([name, text]) {
+  return new Promise((resolve) => {
+    const folder = Module.dataHome + '/gemfield-vigil';
+    Module.FS.mkdirTree(folder);
+    Module.FS.writeFile(folder + '/' + name, text);
+    Module.FS.syncfs(false, resolve);
+  });
+}
+
 // Runs in the page: the game's frames a second over the next `seconds` (the page's main loop
 // calls Module.preMainLoop before each).
 function framesPerSecond(seconds) {
@@ -96,18 +107,29 @@ function framesPerSecond(seconds) {
   });
 }
 
-// A phone at a pixel ratio of 3 (the field 540x960 CSS pixels): the backing store at twice the
-// game's size, not the display's 1620x2880; full screen from the first tap; the notice sideways.
+// A phone at a pixel ratio of 3 (PHONE_PIXEL_RATIO=2 for 2; the field 540x960 CSS pixels): the
+// backing store at twice the game's size, not the display's 1620x2880; full screen from the
+// first tap; the notice sideways.
 async function checkPhone() {
-  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 3,
+  const ratio = Number(process.env.PHONE_PIXEL_RATIO || 3);
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: ratio,
                                              isMobile: true, hasTouch: true });
   const page = await context.newPage();
   const seen = watchConsole(page);
   await page.goto(`${address}?seed=7`);
   await started(page);
+  // A damaged save: the loader's error (an exception inside the game) is caught, the file is kept
+  // aside and the game starts.
+  const damage = '{"Coin": 12, "PowerUp": [1, 2';
+  await page.evaluate(writeSaveFile, ['save.json', damage]);
+  await page.reload();
+  await started(page);
   await page.waitForTimeout(2000);
+  const kept = await page.evaluate(readSaveFolder);
+  check(Object.entries(kept).some(([name, text]) => name.startsWith('save.json.broken-') && text === damage),
+        `a damaged save is kept aside and the game starts (${Object.keys(kept).join(', ')})`);
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-  check(canvas[0] === 1080 && canvas[1] === 1920, `at a pixel ratio of 3 the canvas draws 1080x1920 (${canvas.join('x')})`);
+  check(canvas[0] === 1080 && canvas[1] === 1920, `at a pixel ratio of ${ratio} the canvas draws 1080x1920 (${canvas.join('x')})`);
   console.log(`     (frame rate there: ${(await page.evaluate(framesPerSecond, RATE_SECONDS)).toFixed(1)} a second)`);
   await page.touchscreen.tap(270, 200);
   check(await waitFor('full screen', () => page.evaluate(() => !!document.fullscreenElement), 5).catch(() => false),
@@ -120,6 +142,19 @@ async function checkPhone() {
   await page.setViewportSize({ width: 540, height: 960 });
   check(!(await notice()) && (await page.evaluate(framesPerSecond, 1)) > 0, 'turned upright again, the game goes on');
   check(seen.errors.length === 0, `no errors on the phone's console${seen.errors.length ? ': ' + seen.errors.join(' | ') : ''}`);
+  await context.close();
+}
+
+// A common phone, 412x915 CSS pixels at 2.625: the field, 412 wide, covers 1081 display pixels,
+// so twice the game's width, exactly.
+async function checkPhoneCanvas() {
+  const context = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625,
+                                             isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  await page.goto(address);
+  await started(page);
+  const width = await page.evaluate(() => Module.canvas.width);
+  check(width === 1080, `on a 412 px wide phone at 2.625 the canvas is 1080 wide (${width})`);
   await context.close();
 }
 
@@ -217,12 +252,7 @@ try {
         (missing.length ? `; missing: ${missing.join(', ')}` : ''));
 
   const mark = `smoke ${Date.now()}`;
-  await page.evaluate((text) => new Promise((resolve) => {
-    const folder = Module.dataHome + '/gemfield-vigil';
-    Module.FS.mkdirTree(folder);
-    Module.FS.writeFile(folder + '/smoke-mark.txt', text);
-    Module.FS.syncfs(false, resolve);
-  }), mark);
+  await page.evaluate(writeSaveFile, ['smoke-mark.txt', mark]);
   const before = await page.evaluate(readSaveFolder);
   // Offline from here: the page comes from the worker's cache, and plays.
   await context.setOffline(true);
@@ -242,6 +272,7 @@ try {
   await context.close();
 
   await checkPhone();
+  await checkPhoneCanvas();
   await checkDesktopSideways();
 } finally {
   await browser.close();
