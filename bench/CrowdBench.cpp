@@ -20,11 +20,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "core/DebugManager.h"
-#include "core/GameManager.h"
-#include "enemies/Enemy.h"
-#include "enemies/EnemyGenerator.h"
-#include "enemies/ObjectName.h"
+#include "CrowdRun.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
@@ -33,17 +29,12 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
-#include "pickups/PowerUp.h"
-#include "pickups/UpgradeManager.h"
-#include "scene/GameScene.h"
-#include "scene/LaunchSwitches.h"
 #include "weapons/ProjectilesManager.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr float kMetersPerUnit = 0.125f;  // as the game's physics world
-constexpr float kGoldenAngle = 2.39996f;  // spreads points evenly over a disc
 
 b2Vec2 ToMeters(engine::Vec2 v) {
     return {v.x * kMetersPerUnit, v.y * kMetersPerUnit};
@@ -142,66 +133,6 @@ private:
     std::vector<Mirror> mirrors_;
 };
 
-// The game scene in a battle priest's run, with the crowd put on the field.
-// With a renderer, the scene has its art and can be drawn.
-struct CrowdRun {
-    engine::Scene scene;
-
-    CrowdRun(int enemies, int pickups, int knives, engine::Renderer* renderer = nullptr) {
-        if (renderer) scene.System<engine::UiSystem>().SetRenderer(renderer);
-        BuildGameScene(scene, GAME_ASSET_DIR);
-        scene.FinishLoading();
-        ApplyDebugSwitches(true, true);  // the hero takes no damage; no spawns but ours
-        DebugManager::Inst->haveKnifes = knives;
-        auto& ui = scene.System<engine::UiSystem>();
-        for (const char* button : {"OpenCharacterSelect", "BattlePriestBox", "GameStartButton"}) {
-            for (int wait = 0; wait < 1200 && !ui.ClickButton(button); ++wait)  // the splash first
-                Frames(1);
-            Frames(1);
-        }
-        GameManager::Inst->enemyOffScreenDestroyTime = 1e9f;
-        // Knives that pass through every enemy, so that a volley stays in the air.
-        UpgradeManager::Inst->powerUpItemLevelList[static_cast<int>(PowerUp::Penetration)] = 1 << 20;
-        PutEnemies(enemies);
-        PutPickups(pickups);
-        Frames(240);  // the crowd closes in and the knife pool grows
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            scene.Frame(kFrame);
-    }
-
-    // Walking, ordinary enemies of every kind in a disc around the hero.
-    void PutEnemies(int count) {
-        std::vector<const engine::SceneObject*> kinds;
-        for (const auto& t : EnemyGenerator::Inst->templateList) {
-            const Enemy* enemy = t ? t->GetComponent<Enemy>() : nullptr;
-            if (enemy && !enemy->isPass && !enemy->isRare) kinds.push_back(t.get());
-        }
-        engine::SceneObject* field = GameManager::Inst->enemyField.get();
-        for (int i = 0; i < count; ++i) {
-            float angle = static_cast<float>(i) * kGoldenAngle;
-            float distance = 16 + 3.5f * std::sqrt(static_cast<float>(i));
-            engine::SceneObject& made =
-                scene.Instantiate(*kinds[i % kinds.size()],
-                                  {distance * std::cos(angle), distance * std::sin(angle), 0}, 0, field);
-            made.GetComponent<Enemy>()->maxHp = 1e12f;
-        }
-    }
-
-    // Gems lying among the enemies, out of the hero's reach.
-    void PutPickups(int count) {
-        const auto& gem = EnemyGenerator::Inst->templateList[static_cast<int>(ObjectName::Gem1)];
-        engine::SceneObject* field = GameManager::Inst->dropItemField.get();
-        for (int i = 0; i < count; ++i) {
-            float angle = static_cast<float>(i) * kGoldenAngle + 1;
-            float distance = 30 + 4 * std::sqrt(static_cast<float>(i));
-            scene.Instantiate(*gem, {distance * std::cos(angle), distance * std::sin(angle), 0}, 0, field);
-        }
-    }
-};
-
 void BM_CrowdFrame(benchmark::State& state) {
     CrowdRun run(static_cast<int>(state.range(0)), 1000, static_cast<int>(state.range(1)));
     BareWorld bare(run.scene);
@@ -249,7 +180,7 @@ BENCHMARK(BM_CrowdFrame)
 // What the window draws of a run with this many enemies: the world through the camera (the crowd
 // beyond the view culled) and the HUD.
 void DrawCrowd(benchmark::State& state, engine::Renderer* renderer) {
-    CrowdRun run(static_cast<int>(state.range(0)), 1000, 200, renderer);
+    CrowdRun run(static_cast<int>(state.range(0)), 1000, 200, {.renderer = renderer});
     engine::WorldRenderer world;
     auto& ui = run.scene.System<engine::UiSystem>();
     std::chrono::steady_clock::duration worldTime{}, uiTime{}, endTime{};
