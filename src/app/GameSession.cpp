@@ -53,11 +53,16 @@ GameSession::GameSession(const LaunchOptions& options, Presentation view,
     if (options_.headless && settings_.seconds <= 0) settings_.seconds = kDefaultHeadlessSeconds;
     engine::Scene& scene = scene_.emplace();
     view_.Attach(scene);
-    if (options_.showcase)
-        BuildShowcase(scene, std::make_shared<const engine::SpriteLibrary>(
-                                 engine::SpriteLibrary::LoadAssets(options_.assetsDir, view_.renderer())));
-    else
+    if (options_.showcase) {
+        auto sprites = std::make_shared<const engine::SpriteLibrary>(
+            engine::SpriteLibrary::LoadAssets(options_.assetsDir, view_.renderer()));
+        if (options_.showcaseCrowd > 0)
+            BuildCrowdShowcase(scene, std::move(sprites), options_.showcaseCrowd);
+        else
+            BuildShowcase(scene, std::move(sprites));
+    } else {
         BuildGameScene(scene, options_.assetsDir);
+    }
     engine::AdCard::Build(scene);
     engine::SplashScreen::Start(kSplashSeconds);
     scene.FinishLoading();

@@ -1,7 +1,10 @@
 #include "app/ShowcaseBehaviours.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 
 namespace {
 // Faces the way it goes, and walks or stands.
@@ -32,4 +35,27 @@ void ShowcaseChaser::Update() {
     engine::Vec2 velocity = engine::Normalized(engine::Vec2{to.x - from.x, to.y - from.y}) * speed;
     body->SetVelocity(velocity);
     Show(sceneObject(), velocity, speed);
+}
+
+void ShowcaseWanderer::Update() {
+    const engine::Vec2 at = sceneObject().position().xy();
+    const float out = engine::Length(at);
+    const engine::Vec2 away = out > 1e-3f ? at * (1 / out) : engine::Vec2{1, 0};
+    // Along the circle, and back toward it as far as it has strayed.
+    engine::Vec2 direction = engine::Vec2{-away.y, away.x} + away * ((radius - out) / radius);
+    const engine::Vec2 velocity = engine::Normalized(direction) * speed;
+    if (auto* body = sceneObject().GetComponent<engine::RigidBody>()) body->SetVelocity(velocity);
+    Show(sceneObject(), velocity, speed);
+}
+
+void ShowcaseCrowdWalker::Update() {
+    engine::SceneObject* goal = target.get();
+    if (!goal) return;
+    engine::SceneObject& self = sceneObject();
+    const engine::Vec2 from = self.position().xy(), to = goal->position().xy();
+    const float distance = engine::Length(to - from), step = speed * engine::Time::deltaTime();
+    const engine::Vec2 next = distance <= step ? to : from + (to - from) * (step / distance);
+    self.SetPosition({next.x, next.y, 0});
+    if (auto* body = self.GetComponent<engine::RigidBody>()) body->SetVelocity({});
+    Show(self, (to - from) * (1 / std::max(distance, 1e-3f)) * speed, speed);
 }

@@ -32,10 +32,10 @@ public:
     void SetLinearDamping(float damping);
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
-    // A walker of a crowd: a dynamic body with one solid circle that code moves each frame. Away
-    // from every other dynamic body the physics world separates it from the rest of the crowd
-    // itself instead of simulating those contacts (see PhysicsWorld.h); near one it is simulated
-    // as any body is.
+    // A walker of a crowd: a dynamic body with one solid circle that code moves each frame by
+    // setting its object's position. Away from every other dynamic body it is out of the
+    // simulation (its velocity does not move it there) and the physics world separates it from the
+    // rest of the crowd itself (see PhysicsWorld.h); near one it is simulated as any body is.
     bool crowd() const { return crowd_; }
     void SetCrowd(bool crowd);
 
