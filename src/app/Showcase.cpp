@@ -200,8 +200,9 @@ void BuildCrowdShowcase(engine::Scene& scene, std::shared_ptr<const engine::Spri
         engine::SceneObject& walker = Walker(scene, "Walker", kinds[i % 4],
                                              {60 + distance * std::cos(angle), distance * std::sin(angle), 0}, sprites);
         walker.GetComponent<engine::RigidBody>()->SetCrowd(true);
-        auto& walk = walker.AddComponent<ShowcaseCrowdWalker>();
+        auto& walk = walker.AddComponent<ShowcaseChaser>();
         walk.target = hero;
         walk.speed = 10 + static_cast<float>(i % 5);
+        walk.steps = true;
     }
 }

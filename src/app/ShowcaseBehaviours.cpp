@@ -1,7 +1,5 @@
 #include "app/ShowcaseBehaviours.h"
 
-#include <algorithm>
-
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -31,10 +29,18 @@ void ShowcaseChaser::Update() {
     engine::SceneObject* goal = target.get();
     auto* body = sceneObject().GetComponent<engine::RigidBody>();
     if (!goal || !body) return;
-    engine::Vec3 from = sceneObject().position(), to = goal->position();
-    engine::Vec2 velocity = engine::Normalized(engine::Vec2{to.x - from.x, to.y - from.y}) * speed;
-    body->SetVelocity(velocity);
-    Show(sceneObject(), velocity, speed);
+    engine::SceneObject& self = sceneObject();
+    const engine::Vec2 from = self.position().xy(), to = goal->position().xy();
+    const engine::Vec2 velocity = engine::Normalized(to - from) * speed;
+    Show(self, velocity, speed);
+    if (!steps) {
+        body->SetVelocity(velocity);
+        return;
+    }
+    const float distance = engine::Length(to - from), step = speed * engine::Time::deltaTime();
+    const engine::Vec2 next = distance <= step ? to : from + (to - from) * (step / distance);
+    self.SetPosition({next.x, next.y, 0});
+    body->SetVelocity({});
 }
 
 void ShowcaseWanderer::Update() {
@@ -46,16 +52,4 @@ void ShowcaseWanderer::Update() {
     const engine::Vec2 velocity = engine::Normalized(direction) * speed;
     if (auto* body = sceneObject().GetComponent<engine::RigidBody>()) body->SetVelocity(velocity);
     Show(sceneObject(), velocity, speed);
-}
-
-void ShowcaseCrowdWalker::Update() {
-    engine::SceneObject* goal = target.get();
-    if (!goal) return;
-    engine::SceneObject& self = sceneObject();
-    const engine::Vec2 from = self.position().xy(), to = goal->position().xy();
-    const float distance = engine::Length(to - from), step = speed * engine::Time::deltaTime();
-    const engine::Vec2 next = distance <= step ? to : from + (to - from) * (step / distance);
-    self.SetPosition({next.x, next.y, 0});
-    if (auto* body = self.GetComponent<engine::RigidBody>()) body->SetVelocity({});
-    Show(self, (to - from) * (1 / std::max(distance, 1e-3f)) * speed, speed);
 }

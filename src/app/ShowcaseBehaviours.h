@@ -28,6 +28,9 @@ class ShowcaseChaser : public engine::Cloneable<ShowcaseChaser> {
 public:
     engine::Ref<engine::SceneObject> target;
     float speed = 12;  // world units per second
+    // A crowd walker (a crowd body): stepped toward the target each frame, as the game's walkers
+    // are, instead of given a velocity.
+    bool steps = false;
 
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(target); }
 
@@ -40,18 +43,6 @@ class ShowcaseWanderer : public engine::Cloneable<ShowcaseWanderer> {
 public:
     float radius = 60;  // world units
     float speed = 32;   // world units per second
-
-protected:
-    void Update() override;
-};
-
-// A crowd walker: moved a step toward its target each frame (its body is a crowd body).
-class ShowcaseCrowdWalker : public engine::Cloneable<ShowcaseCrowdWalker> {
-public:
-    engine::Ref<engine::SceneObject> target;
-    float speed = 12;  // world units per second
-
-    void RemapReferences(const engine::CloneMap& map) override { map.Remap(target); }
 
 protected:
     void Update() override;
