@@ -7,13 +7,17 @@
 //   cmake --preset bench && cmake --build --preset bench --target game_bench
 //   build/bench/bench/game_bench --benchmark_filter=Crowd
 //
-// Arguments: live enemies and knives per volley. Counters: game_ms (one game frame), bare_ms (the bare
-// world's step of the same frame), ratio, allocs/frame (heap allocations of a game frame), and the live
+// Arguments: live enemies, knives per volley, and 1 for the physics world's crowd pass (its
+// default) or 0 for every walker simulated by Box2D. Counters: game_ms (one game frame), bare_ms (the bare
+// world's step of the same frame), both in the thread's CPU time (one core's work, however loaded
+// the machine), ratio, allocs/frame (heap allocations of a game frame), and the live
 // enemies, pickups and knives. Enemies are given hit points no knife can take, and never leave for being off
 // screen, so the crowd stays the size asked for.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <cmath>
@@ -40,7 +44,21 @@ b2Vec2 ToMeters(engine::Vec2 v) {
     return {v.x * kMetersPerUnit, v.y * kMetersPerUnit};
 }
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
+// The time this thread has run: what one core spends, however busy the machine is with other work.
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ThreadClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(t.tv_sec * 1'000'000'000LL + t.tv_nsec));
+    }
+};
+
+double Milliseconds(std::chrono::nanoseconds d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
@@ -134,22 +152,23 @@ private:
 };
 
 void BM_CrowdFrame(benchmark::State& state) {
-    CrowdRun run(static_cast<int>(state.range(0)), 1000, static_cast<int>(state.range(1)));
+    CrowdRun run(static_cast<int>(state.range(0)), 1000, static_cast<int>(state.range(1)),
+                 {.crowdPass = state.range(2) != 0});
     BareWorld bare(run.scene);
     for (int i = 0; i < 30; ++i) {  // the bare world's contacts settle too
         run.Frames(1);
         bare.Step();
     }
-    std::chrono::steady_clock::duration game{}, physics{};
+    ThreadClock::duration game{}, physics{};
     long long allocations = 0, frames = 0;
     for (auto _ : state) {
         long long before = bench::AllocationCount();
-        auto t0 = std::chrono::steady_clock::now();
+        auto t0 = ThreadClock::now();
         run.scene.Frame(kFrame);
-        auto t1 = std::chrono::steady_clock::now();
+        auto t1 = ThreadClock::now();
         allocations += bench::AllocationCount() - before;
         bare.Step();
-        physics += std::chrono::steady_clock::now() - t1;
+        physics += ThreadClock::now() - t1;
         game += t1 - t0;
         ++frames;
     }
@@ -170,10 +189,13 @@ void BM_CrowdFrame(benchmark::State& state) {
 // Enemies and knives per volley. Without knives nothing is hit, so nothing is made or removed: the
 // steady state, which should cost the heap nothing.
 BENCHMARK(BM_CrowdFrame)
-    ->Args({500, 200})
-    ->Args({2000, 200})
-    ->Args({8000, 200})
-    ->Args({2000, 0})
+    ->Args({500, 200, 1})
+    ->Args({2000, 200, 1})
+    ->Args({8000, 200, 1})
+    ->Args({10000, 200, 1})
+    ->Args({2000, 0, 1})
+    ->Args({2000, 200, 0})
+    ->Args({8000, 200, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 
