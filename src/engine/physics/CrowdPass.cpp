@@ -123,9 +123,12 @@ void CrowdPass::FindPairs() {
         for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows_ - 1); ++r) {
             for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns_ - 1); ++c) {
                 const int at = r * columns_ + c;
-                for (int k = cellStart_[at]; k < cellStart_[at + 1]; ++k) {
-                    const int b = sorted_[k];
-                    if (b <= a || (near_[a] && near_[b])) continue;
+                // A cell's members are in order: those after `a` are the cell's last ones.
+                const int* end = sorted_.data() + cellStart_[at + 1];
+                const int* first = sorted_.data() + cellStart_[at];
+                for (const int* k = std::upper_bound(first, end, a); k < end; ++k) {
+                    const int b = *k;
+                    if (near_[a] && near_[b]) continue;
                     const float dx = x_[b] - x_[a], dy = y_[b] - y_[a];
                     const float reach = radius_[a] + radius_[b];
                     if (dx * dx + dy * dy <= reach * reach) pairs_.push_back({a, b});
