@@ -7,24 +7,24 @@
 //   cmake --preset bench && cmake --build --preset bench --target game_bench
 //   build/bench/bench/game_bench --benchmark_filter=Crowd
 //
-// Arguments: live enemies and knives per volley. Counters: game_ms (one game frame), bare_ms (the bare
-// world's step of the same frame), ratio, allocs/frame (heap allocations of a game frame), and the live
+// Arguments: live enemies, knives per volley, and 1 for the physics world's crowd pass (its
+// default) or 0 for every walker simulated by Box2D. Counters: game_ms (one game frame), bare_ms (the bare
+// world's step of the same frame), both in the thread's CPU time (one core's work, however loaded
+// the machine), ratio, allocs/frame (heap allocations of a game frame), and the live
 // enemies, pickups and knives. Enemies are given hit points no knife can take, and never leave for being off
 // screen, so the crowd stays the size asked for.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "core/DebugManager.h"
-#include "core/GameManager.h"
-#include "enemies/Enemy.h"
-#include "enemies/EnemyGenerator.h"
-#include "enemies/ObjectName.h"
+#include "CrowdRun.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
@@ -33,23 +33,32 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
-#include "pickups/PowerUp.h"
-#include "pickups/UpgradeManager.h"
-#include "scene/GameScene.h"
-#include "scene/LaunchSwitches.h"
 #include "weapons/ProjectilesManager.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr float kMetersPerUnit = 0.125f;  // as the game's physics world
-constexpr float kGoldenAngle = 2.39996f;  // spreads points evenly over a disc
 
 b2Vec2 ToMeters(engine::Vec2 v) {
     return {v.x * kMetersPerUnit, v.y * kMetersPerUnit};
 }
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
+// The time this thread has run: what one core spends, however busy the machine is with other work.
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ThreadClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(t.tv_sec * 1'000'000'000LL + t.tv_nsec));
+    }
+};
+
+double Milliseconds(std::chrono::nanoseconds d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
@@ -142,83 +151,24 @@ private:
     std::vector<Mirror> mirrors_;
 };
 
-// The game scene in a battle priest's run, with the crowd put on the field.
-// With a renderer, the scene has its art and can be drawn.
-struct CrowdRun {
-    engine::Scene scene;
-
-    CrowdRun(int enemies, int pickups, int knives, engine::Renderer* renderer = nullptr) {
-        if (renderer) scene.System<engine::UiSystem>().SetRenderer(renderer);
-        BuildGameScene(scene, GAME_ASSET_DIR);
-        scene.FinishLoading();
-        ApplyDebugSwitches(true, true);  // the hero takes no damage; no spawns but ours
-        DebugManager::Inst->haveKnifes = knives;
-        auto& ui = scene.System<engine::UiSystem>();
-        for (const char* button : {"OpenCharacterSelect", "BattlePriestBox", "GameStartButton"}) {
-            for (int wait = 0; wait < 1200 && !ui.ClickButton(button); ++wait)  // the splash first
-                Frames(1);
-            Frames(1);
-        }
-        GameManager::Inst->enemyOffScreenDestroyTime = 1e9f;
-        // Knives that pass through every enemy, so that a volley stays in the air.
-        UpgradeManager::Inst->powerUpItemLevelList[static_cast<int>(PowerUp::Penetration)] = 1 << 20;
-        PutEnemies(enemies);
-        PutPickups(pickups);
-        Frames(240);  // the crowd closes in and the knife pool grows
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            scene.Frame(kFrame);
-    }
-
-    // Walking, ordinary enemies of every kind in a disc around the hero.
-    void PutEnemies(int count) {
-        std::vector<const engine::SceneObject*> kinds;
-        for (const auto& t : EnemyGenerator::Inst->templateList) {
-            const Enemy* enemy = t ? t->GetComponent<Enemy>() : nullptr;
-            if (enemy && !enemy->isPass && !enemy->isRare) kinds.push_back(t.get());
-        }
-        engine::SceneObject* field = GameManager::Inst->enemyField.get();
-        for (int i = 0; i < count; ++i) {
-            float angle = static_cast<float>(i) * kGoldenAngle;
-            float distance = 16 + 3.5f * std::sqrt(static_cast<float>(i));
-            engine::SceneObject& made =
-                scene.Instantiate(*kinds[i % kinds.size()],
-                                  {distance * std::cos(angle), distance * std::sin(angle), 0}, 0, field);
-            made.GetComponent<Enemy>()->maxHp = 1e12f;
-        }
-    }
-
-    // Gems lying among the enemies, out of the hero's reach.
-    void PutPickups(int count) {
-        const auto& gem = EnemyGenerator::Inst->templateList[static_cast<int>(ObjectName::Gem1)];
-        engine::SceneObject* field = GameManager::Inst->dropItemField.get();
-        for (int i = 0; i < count; ++i) {
-            float angle = static_cast<float>(i) * kGoldenAngle + 1;
-            float distance = 30 + 4 * std::sqrt(static_cast<float>(i));
-            scene.Instantiate(*gem, {distance * std::cos(angle), distance * std::sin(angle), 0}, 0, field);
-        }
-    }
-};
-
 void BM_CrowdFrame(benchmark::State& state) {
-    CrowdRun run(static_cast<int>(state.range(0)), 1000, static_cast<int>(state.range(1)));
+    CrowdRun run(static_cast<int>(state.range(0)), 1000, static_cast<int>(state.range(1)),
+                 {.crowdPass = state.range(2) != 0});
     BareWorld bare(run.scene);
     for (int i = 0; i < 30; ++i) {  // the bare world's contacts settle too
         run.Frames(1);
         bare.Step();
     }
-    std::chrono::steady_clock::duration game{}, physics{};
+    ThreadClock::duration game{}, physics{};
     long long allocations = 0, frames = 0;
     for (auto _ : state) {
         long long before = bench::AllocationCount();
-        auto t0 = std::chrono::steady_clock::now();
+        auto t0 = ThreadClock::now();
         run.scene.Frame(kFrame);
-        auto t1 = std::chrono::steady_clock::now();
+        auto t1 = ThreadClock::now();
         allocations += bench::AllocationCount() - before;
         bare.Step();
-        physics += std::chrono::steady_clock::now() - t1;
+        physics += ThreadClock::now() - t1;
         game += t1 - t0;
         ++frames;
     }
@@ -239,17 +189,20 @@ void BM_CrowdFrame(benchmark::State& state) {
 // Enemies and knives per volley. Without knives nothing is hit, so nothing is made or removed: the
 // steady state, which should cost the heap nothing.
 BENCHMARK(BM_CrowdFrame)
-    ->Args({500, 200})
-    ->Args({2000, 200})
-    ->Args({8000, 200})
-    ->Args({2000, 0})
+    ->Args({500, 200, 1})
+    ->Args({2000, 200, 1})
+    ->Args({8000, 200, 1})
+    ->Args({10000, 200, 1})
+    ->Args({2000, 0, 1})
+    ->Args({2000, 200, 0})
+    ->Args({8000, 200, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 
 // What the window draws of a run with this many enemies: the world through the camera (the crowd
 // beyond the view culled) and the HUD.
 void DrawCrowd(benchmark::State& state, engine::Renderer* renderer) {
-    CrowdRun run(static_cast<int>(state.range(0)), 1000, 200, renderer);
+    CrowdRun run(static_cast<int>(state.range(0)), 1000, 200, {.renderer = renderer});
     engine::WorldRenderer world;
     auto& ui = run.scene.System<engine::UiSystem>();
     std::chrono::steady_clock::duration worldTime{}, uiTime{}, endTime{};

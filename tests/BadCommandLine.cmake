@@ -31,6 +31,11 @@ set(cases
     "--screenshot-at nan|number of seconds"
     "--ads fail:-|fill, silent or fail:CODE"
     "--ads fail:1-2|fill, silent or fail:CODE"
+    "--showcase crowd|crowd N"
+    "--showcase crowd 0|crowd N"
+    "--showcase crowd 20001|crowd N"
+    "--showcase crowd 1.5|crowd N"
+    "--showcase crew 10|crowd N"
     "--headless --seconds 0.1 --screenshot /dev/full|could not write the screenshot"
     "--headless --seconds 0.1 --report /dev/full|could not write the report"
     "--headless --seconds 0.1 --screenshot /nonexistent-folder/x.png|could not write the screenshot")

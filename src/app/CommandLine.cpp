@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/LaunchOptions.h"
 #include "engine/ads/AdSdk.h"
@@ -58,6 +59,16 @@ std::string CheckAdsMode(const std::string& text) {
     if (engine::AdSdk::ParseMode(text)) return "";
     return "expected fill, silent or fail:CODE with CODE a whole number, not '" + text + "'";
 }
+
+// "crowd N", N a whole number of walkers from 1 to 20000.
+bool ReadCrowdShowcase(const std::vector<std::string>& words, int& walkers) {
+    constexpr int kMostWalkers = 20000;
+    int count = 0;
+    if (words.size() != 2 || words[0] != "crowd" || !CLI::detail::lexical_cast(words[1], count)) return false;
+    if (count < 1 || count > kMostWalkers) return false;
+    walkers = count;
+    return true;
+}
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv) {
@@ -103,8 +114,11 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     app.add_flag("--no-damage", o.noDamage, "The hero takes no damage (debug)");
     app.add_flag("--debug-mode", o.debugMode,
                  "Debug mode: no opening spawns, no spawn schedule, the title buttons at once");
-    app.add_flag("--showcase", o.showcase,
-                 "Open the engine's showcase scene instead of the game (a developer tool)");
+    std::vector<std::string> showcase;
+    app.add_option("--showcase", showcase,
+                   "Open the engine's showcase scene instead of the game (a developer tool); "
+                   "--showcase crowd N: N walkers (1 to 20000) chasing a hero that walks by itself")
+        ->expected(0, 2);
     app.add_option("--write-sounds", o.writeSoundsDir,
                    "Write every sound effect and music loop as a WAV file into DIR, then stop");
     app.add_option("--record", o.recordPath,
@@ -131,5 +145,12 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         return {std::nullopt, app.exit(e)};
     }
     if (app.count("--autoplay") > 0) o.autoplay = true;
+    if (app.count("--showcase") > 0) {
+        o.showcase = true;
+        std::erase(showcase, "");  // the bare flag reads as one empty value
+        if (!showcase.empty() && !ReadCrowdShowcase(showcase, o.showcaseCrowd))
+            return {std::nullopt, app.exit(CLI::ValidationError(
+                                      "--showcase", "takes nothing, or crowd N with N walkers from 1 to 20000"))};
+    }
     return {o, 0};
 }

@@ -68,11 +68,16 @@ bool GameSession::BuildScene() {
     engine::LogCapture problems;
     engine::Scene& scene = scene_.emplace();
     view_.Attach(scene);
-    if (options_.showcase)
-        BuildShowcase(scene, std::make_shared<const engine::SpriteLibrary>(
-                                 engine::SpriteLibrary::LoadAssets(options_.assetsDir, view_.renderer())));
-    else
+    if (options_.showcase) {
+        auto sprites = std::make_shared<const engine::SpriteLibrary>(
+            engine::SpriteLibrary::LoadAssets(options_.assetsDir, view_.renderer()));
+        if (options_.showcaseCrowd > 0)
+            BuildCrowdShowcase(scene, std::move(sprites), options_.showcaseCrowd);
+        else
+            BuildShowcase(scene, std::move(sprites));
+    } else {
         BuildGameScene(scene, options_.assetsDir);
+    }
     // The game's own assets load without a word: anything said is a damaged or foreign file, and
     // a game built on it would be a blank screen whose quit save wipes the player's settings. A
     // broken sound file only leaves the game silent, so that one is let through.

@@ -26,6 +26,7 @@ struct LaunchOptions {
     bool noDamage = false;        // the hero takes no damage (a debug switch, for this launch)
     bool debugMode = false;       // the debug spawns and timings (a debug switch, for this launch)
     bool showcase = false;        // the engine's showcase scene instead of the game
+    int showcaseCrowd = 0;        // with showcase: the crowd showcase with this many walkers
     std::string writeSoundsDir;   // non-empty: write every sound as a WAV file there and stop
     std::string recordPath;       // non-empty: record the session's inputs there
     std::string replayPath;       // non-empty: play that recording back, headless

@@ -1,5 +1,6 @@
 #include "app/Showcase.h"
 
+#include <cmath>
 #include <string>
 
 #include "app/ShowcaseBehaviours.h"
@@ -178,5 +179,30 @@ void BuildShowcase(engine::Scene& scene, std::shared_ptr<const engine::SpriteLib
         engine::SceneObject& chaser =
             Walker(scene, "Chaser", chasers[i], {i % 2 ? 32.0f : -32.0f, i < 2 ? 40.0f : -56.0f, 0}, sprites);
         chaser.AddComponent<ShowcaseChaser>().target = walker;
+    }
+}
+
+void BuildCrowdShowcase(engine::Scene& scene, std::shared_ptr<const engine::SpriteLibrary> sprites, int walkers) {
+    Ground(scene, *sprites);
+    engine::SceneObject& hero = Walker(scene, "Hero", "battle_priest", {60, 0, 0}, sprites);
+    hero.AddComponent<ShowcaseWanderer>();
+    hero.GetComponent<engine::SpriteRenderer>()->sortingOrder = 1;  // in front of the crowd around it
+    engine::SceneObject& cameraObject = scene.CreateObject("MainCamera", &hero);
+    cameraObject.tag = engine::Camera::kMainTag;
+    cameraObject.AddComponent<engine::Camera>();
+    cameraObject.SetLocalPosition({0, 0, kCameraDepth * 1.5f});
+
+    const char* kinds[] = {"crab", "ghost", "demon", "fire_man"};
+    constexpr float kGoldenAngle = 2.39996f;  // spreads them evenly over a disc
+    for (int i = 0; i < walkers; ++i) {
+        const float angle = static_cast<float>(i) * kGoldenAngle;
+        const float distance = 24 + 3.5f * std::sqrt(static_cast<float>(i));
+        engine::SceneObject& walker = Walker(scene, "Walker", kinds[i % 4],
+                                             {60 + distance * std::cos(angle), distance * std::sin(angle), 0}, sprites);
+        walker.GetComponent<engine::RigidBody>()->SetCrowd(true);
+        auto& walk = walker.AddComponent<ShowcaseChaser>();
+        walk.target = hero;
+        walk.speed = 10 + static_cast<float>(i % 5);
+        walk.steps = true;
     }
 }

@@ -12,3 +12,8 @@ class SpriteLibrary;
 }  // namespace engine
 
 void BuildShowcase(engine::Scene& scene, std::shared_ptr<const engine::SpriteLibrary> sprites);
+
+// The crowd showcase (`game --showcase crowd N`): a hero that walks round a circle by itself, the
+// camera on it, and N enemies of four kinds walking at it as a crowd, as the game's walkers do: the
+// physics world's crowd pass at work (`--stats` shows the frame time).
+void BuildCrowdShowcase(engine::Scene& scene, std::shared_ptr<const engine::SpriteLibrary> sprites, int walkers);

@@ -105,7 +105,8 @@ engine::SceneObject& BuildEnemy(engine::Scene& scene, const std::string& name, c
     object.tag = "Enemy";
     AddLook(object, SceneJson::Get<std::string>(data, "sprite"), "walk",
             SceneJson::Get<std::string>(common, "sortingLayer"), context);
-    object.AddComponent<engine::RigidBody>().SetMass(SceneJson::Get<float>(common, "mass"));
+    auto& body = object.AddComponent<engine::RigidBody>();
+    body.SetMass(SceneJson::Get<float>(common, "mass"));
     const json& collider = Section(data, "collider");
     auto& circle = object.AddComponent<engine::CircleCollider>();
     circle.radius = SceneJson::Get<float>(collider, "radius");
@@ -119,6 +120,7 @@ engine::SceneObject& BuildEnemy(engine::Scene& scene, const std::string& name, c
     enemy.damageAnchor = &Anchor(scene, "DamageAnchor", "damageAnchor", object, data);
     enemy.sortAnchor = &Anchor(scene, "SortAnchor", "sortAnchor", object, data);
     enemy.isPass = SceneJson::Get<bool>(data, "isPass");
+    body.SetCrowd(!enemy.isPass);  // walkers press on the hero in a crowd; pass enemies fly through
     enemy.isRare = SceneJson::Get<bool>(data, "isRare");
     enemy.isBeast = SceneJson::Get<bool>(data, "isBeast");
     enemy.isAngel = SceneJson::Get<bool>(data, "isAngel");

@@ -11,6 +11,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderPlacement.h"
+#include "engine/physics/CrowdPass.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/ShapeOverlap.h"
 #include "engine/scene/Behaviour.h"
@@ -38,6 +39,12 @@ Vec2 ToUnits(b2Vec2 meters) {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+
+// A crowd walker this close to another dynamic body (in meters: 40 world units) is simulated with
+// the crowd around it, so that the body meets a wall; it goes back to the crowd pass only beyond
+// the second distance, so that one on the edge does not switch every step.
+constexpr float kNearFieldEnter = 5;
+constexpr float kNearFieldLeave = 6;
 
 using Id = std::uint64_t;
 using Hook = void (Behaviour::*)(Collider&);
@@ -83,6 +90,10 @@ struct PhysicsWorld::Impl {
         RigidBody* component;
         b2Body* body = nullptr;
         Pose known;  // the object's transform as the body last saw it
+        // A crowd walker's circle while it is one (null otherwise), and whether it is in the near
+        // field: a new walker starts there, as every body is simulated.
+        b2Fixture* walker = nullptr;
+        bool near = true;
     };
     struct ColliderState {
         ColliderState(Id i, Collider& c) : id(i), component(&c) {}
@@ -125,6 +136,9 @@ struct PhysicsWorld::Impl {
     std::map<Id, BodyState> bodies;  // by id: registration order, so runs repeat exactly
     std::unordered_map<const RigidBody*, Id> bodyIds;
     std::map<Id, ColliderState> colliders;
+    // The same states in the same order, in dense lists for the walks of every step.
+    std::vector<BodyState*> bodyList;
+    std::vector<ColliderState*> colliderList;
     std::unordered_map<const Collider*, Id> colliderIds;
     // The pairs in contact, sorted by key: hooks go out in key order, so runs repeat exactly.
     std::vector<Entry> pairs;
@@ -141,6 +155,11 @@ struct PhysicsWorld::Impl {
     std::vector<BodyState*> moving;
     std::vector<const ColliderState*> triggers;
     std::vector<Pair> ending;  // the contacts of a collider leaving the world
+    bool crowdPass = true;
+    CrowdPass crowd;
+    std::vector<BodyState*> walkers;  // this step's crowd walkers, in id order: the pass's members
+    std::vector<b2Vec2> others;       // where the other dynamic solid bodies are
+    std::vector<int> farFound;        // far walkers near a trigger
     // Counts the times hooks have ended pairs: while it stands still, a pair found live still is.
     std::uint64_t endings = 0;
     std::size_t lastFound = 0;  // where FindPair found its last pair
@@ -313,19 +332,19 @@ struct PhysicsWorld::Impl {
 
     void SyncAll() {
         moving.clear();
-        for (auto& [id, state] : bodies) {
-            SyncBody(state);
-            if (state.body->GetType() != b2_staticBody) moving.push_back(&state);
+        for (BodyState* state : bodyList) {
+            SyncBody(*state);
+            if (state->body->GetType() != b2_staticBody) moving.push_back(state);
         }
         reweigh.clear();
         triggers.clear();
         bool solidStill = false;
-        for (auto& [id, state] : colliders) {
-            SyncCollider(state);
-            if (!state.built) continue;
-            if (state.placed.trigger) {
-                triggers.push_back(&state);
-            } else if (!state.placed.body || state.placed.body->type() != BodyType::Dynamic) {
+        for (ColliderState* state : colliderList) {
+            SyncCollider(*state);
+            if (!state->built) continue;
+            if (state->placed.trigger) {
+                triggers.push_back(state);
+            } else if (!state->placed.body || state->placed.body->type() != BodyType::Dynamic) {
                 solidStill = true;
             }
         }
@@ -352,6 +371,79 @@ struct PhysicsWorld::Impl {
     void WriteBackAll() {
         for (BodyState* state : moving)
             WriteBack(*state);
+    }
+
+    // --- The crowd ---
+
+    // The body's one solid fixture if it is a circle and the body a dynamic crowd walker.
+    b2Fixture* WalkerCircle(const BodyState& state) const {
+        if (!crowdPass || !state.component->crowd() || state.body->GetType() != b2_dynamicBody) return nullptr;
+        b2Fixture* circle = nullptr;
+        for (b2Fixture* f = state.body->GetFixtureList(); f; f = f->GetNext()) {
+            if (f->IsSensor()) continue;
+            if (circle || f->GetType() != b2Shape::e_circle) return nullptr;
+            circle = f;
+        }
+        return circle;
+    }
+
+    // Before the step: which walkers are near another dynamic body. The far ones leave the
+    // simulation (its broad phase too, so that their moves cost it nothing) until they are near
+    // again; the pass after the step separates them.
+    void SortCrowd() {
+        walkers.clear();
+        others.clear();
+        for (BodyState* state : moving) {
+            b2Fixture* circle = WalkerCircle(*state);
+            if (!circle && state->walker) state->body->SetEnabled(true);  // a walker no more
+            state->walker = circle;
+            if (circle) {
+                walkers.push_back(state);
+            } else if (state->body->GetType() == b2_dynamicBody && HasSolid(*state->body)) {
+                others.push_back(state->body->GetPosition());
+            }
+        }
+        for (BodyState* state : walkers) {
+            const float reach = state->near ? kNearFieldLeave : kNearFieldEnter;
+            const b2Vec2 at = state->body->GetPosition();
+            state->near = false;
+            for (const b2Vec2& other : others) {
+                if (b2DistanceSquared(at, other) < reach * reach) {
+                    state->near = true;
+                    break;
+                }
+            }
+            if (state->body->IsEnabled() != state->near) state->body->SetEnabled(state->near);
+        }
+    }
+
+    static bool HasSolid(const b2Body& body) {
+        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+            if (!f->IsSensor()) return true;
+        }
+        return false;
+    }
+
+    // After the step: every pair of touching walkers with a far one among them is pushed apart.
+    void SeparateCrowd() {
+        crowd.Clear();
+        for (const BodyState* state : walkers) {
+            const b2Body& body = *state->body;
+            const auto& circle = static_cast<const b2CircleShape&>(*state->walker->GetShape());
+            const b2Vec2 centre = body.GetWorldPoint(circle.m_p);
+            crowd.Add({centre.x, centre.y}, circle.m_radius, body.GetMass() > 0 ? 1 / body.GetMass() : 0,
+                      state->near);
+        }
+        crowd.Separate();
+        if (crowd.pairCount() == 0) return;
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            b2Body& body = *walkers[i]->body;
+            const auto& circle = static_cast<const b2CircleShape&>(*walkers[i]->walker->GetShape());
+            const b2Vec2 was = body.GetWorldPoint(circle.m_p);
+            const CrowdPass::Point now = crowd.centre(static_cast<int>(i));
+            if (now.x == was.x && now.y == was.y) continue;
+            body.SetTransform(body.GetPosition() + b2Vec2(now.x - was.x, now.y - was.y), body.GetAngle());
+        }
     }
 
     // --- Contacts ---
@@ -404,6 +496,10 @@ struct PhysicsWorld::Impl {
         b2AABB box;  // from the shape: a static trigger's fixtures are not in the broad phase
         fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
         world.QueryAABB(&query, box);
+        // Far walkers are out of the broad phase: the crowd's grid knows where they are.
+        crowd.FarIn({box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}, farFound);
+        for (int i : farFound)
+            query.ReportFixture(walkers[static_cast<std::size_t>(i)]->walker);
     }
 
     // Hooks go out in key order, so the pair asked for is most often the last one found or the
@@ -562,9 +658,15 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::FixedStep(float dt) {
     impl_->SyncAll();
+    impl_->SortCrowd();
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+    impl_->SeparateCrowd();
     impl_->WriteBackAll();
     impl_->ReportContacts();
+}
+
+void PhysicsWorld::SetCrowdPass(bool on) {
+    impl_->crowdPass = on;
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
@@ -572,6 +674,7 @@ void PhysicsWorld::Add(RigidBody& body) {
     Id id = impl_->nextId++;
     impl_->Keep(impl_->bodyIds, &body, id);
     impl_->Keep(impl_->bodies, id, Impl::BodyState(body));
+    impl_->bodyList.push_back(&impl_->bodies.at(id));  // ids only grow: the list stays in id order
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
@@ -581,17 +684,18 @@ void PhysicsWorld::Remove(RigidBody& body) {
     std::vector<Id> carried;
     if (state.body) {
         // Its colliders lose their fixtures with it; the next step places them anew.
-        for (auto& [id, collider] : impl_->colliders) {
-            if (collider.body == state.body) {
-                collider.fixtures.clear();
-                collider.body = nullptr;
-                collider.built = false;
-                carried.push_back(id);
+        for (Impl::ColliderState* collider : impl_->colliderList) {
+            if (collider->body == state.body) {
+                collider->fixtures.clear();
+                collider->body = nullptr;
+                collider->built = false;
+                carried.push_back(collider->id);
             }
         }
         impl_->world.DestroyBody(state.body);
         body.simulation_.body = nullptr;
     }
+    std::erase(impl_->bodyList, &state);
     impl_->Drop(impl_->bodies, it->second);
     impl_->Drop(impl_->bodyIds, it);
     // Their contacts end at once, as when their object is deactivated.
@@ -613,6 +717,7 @@ void PhysicsWorld::Add(Collider& collider) {
     Id id = impl_->nextId++;
     impl_->Keep(impl_->colliderIds, &collider, id);
     impl_->Keep(impl_->colliders, id, Impl::ColliderState(id, collider));
+    impl_->colliderList.push_back(&impl_->colliders.at(id));
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -622,6 +727,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     Impl::ColliderState& state = impl_->colliders.at(id);
     impl_->DropFixtures(state);
     impl_->DropOwnStatic(state);
+    std::erase(impl_->colliderList, &state);
     impl_->Drop(impl_->colliders, id);
     impl_->Drop(impl_->colliderIds, it);
     impl_->EndContactsOf(id);

@@ -22,6 +22,13 @@
 // parents) is disabled touches nothing until the body is enabled again. A pair reports once however
 // many parts its colliders have.
 //
+// Crowds (RigidBody::SetCrowd): a walker within 40 units of another dynamic body with a solid
+// shape (the hero) is simulated with the walkers around it, so that body meets a wall; the others
+// make no simulation contacts with walkers and rest through the simulation, and after it a crowd
+// pass of the engine's own separates every touching pair of walkers with a far one among them with
+// the simulation's position-solver arithmetic. Those pairs report no collision hooks; a walker's
+// contacts with everything else report as any body's do.
+//
 // Who is told: every active, enabled behaviour on the collider's object and, when the collider
 // belongs to a parent's body, on that body's object; each side gets the other side's collider.
 // Every object told a pair's Enter is told its Exit: a parent whose body is disabled hears its
@@ -46,6 +53,8 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void FixedStep(float dt) override;
+    // On by default; off, crowd walkers are simulated as every other body (for comparisons).
+    void SetCrowdPass(bool on);
 
 private:
     friend class RigidBody;

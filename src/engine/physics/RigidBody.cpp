@@ -30,6 +30,10 @@ void RigidBody::SetFreezeRotation(bool freeze) {
     Changed();
 }
 
+void RigidBody::SetCrowd(bool crowd) {
+    crowd_ = crowd;
+}
+
 void RigidBody::Changed() {
     if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Apply(*this);
 }

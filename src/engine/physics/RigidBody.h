@@ -32,6 +32,12 @@ public:
     void SetLinearDamping(float damping);
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
+    // A walker of a crowd: a dynamic body with one solid circle that code moves each frame by
+    // setting its object's position. Away from every other dynamic body it is out of the
+    // simulation (its velocity does not move it there) and the physics world separates it from the
+    // rest of the crowd itself (see PhysicsWorld.h); near one it is simulated as any body is.
+    bool crowd() const { return crowd_; }
+    void SetCrowd(bool crowd);
 
 protected:
     void OnEnable() override;
@@ -46,6 +52,7 @@ private:
     float mass_ = 1;
     float linearDamping_ = 0;
     bool freezeRotation_ = true;
+    bool crowd_ = false;
     // The simulation's body while it has one, for the velocity set every frame; a clone starts
     // without one.
     struct SimulationBody {

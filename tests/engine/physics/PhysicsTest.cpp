@@ -257,6 +257,37 @@ TEST_F(Physics, AParentsBodyDisabledEndsItsChildsTriggerForEveryoneWhoHeardItBeg
     EXPECT_EQ(Step(), enters);
 }
 
+// Crowd walkers (enemy circles 0.4 units across that overlap): away from every other dynamic body
+// the crowd pass pushes them apart, they make no collision hooks with each other and triggers
+// still find them; within 40 units of the hero the simulation collides them as any bodies, and
+// when the hero goes beyond 48 units their contact ends.
+TEST_F(Physics, CrowdWalkersCollideNearTheHeroAndArePushedApartQuietlyAwayFromIt) {
+    auto walker = [&](engine::Vec2 at) -> SceneObject& {
+        SceneObject& w = Enemy(at);
+        w.GetComponent<engine::RigidBody>()->SetCrowd(true);
+        return w;
+    };
+    SceneObject& a = walker({0, 0});
+    SceneObject& b = walker({0.5f, 0});
+    SceneObject& knife = Knife({0.25f, 0});
+    SceneObject& hero = Hero({100, 0}, 0);
+    Start();
+    EXPECT_EQ(Step(), Sorted({"knife.TriggerEnter(enemy)", "knife.TriggerEnter(enemy)", "enemy.TriggerEnter(knife)",
+                              "enemy.TriggerEnter(knife)"}));
+    EXPECT_GT(engine::Length(b.position().xy() - a.position().xy()), 0.5f);
+
+    scene.Destroy(knife);
+    Step();
+    a.SetPosition({0, 0});
+    b.SetPosition({0.5f, 0});
+    hero.SetPosition({30, 0});
+    EXPECT_EQ(Step(), Sorted({"enemy.CollisionEnter(enemy)", "enemy.CollisionEnter(enemy)"}));
+    hero.SetPosition({45, 0});  // between the two distances: still near
+    EXPECT_EQ(Step(), Sorted({"enemy.CollisionStay(enemy)", "enemy.CollisionStay(enemy)"}));
+    hero.SetPosition({60, 0});
+    EXPECT_EQ(Step(), Sorted({"enemy.CollisionExit(enemy)", "enemy.CollisionExit(enemy)"}));
+}
+
 TEST_F(Physics, AReenabledColliderBeginsAgain) {
     Knife({0, 0});
     auto& circle = *Enemy({0, 0}).GetComponent<engine::CircleCollider>();

@@ -1,0 +1,163 @@
+#include "engine/physics/CrowdPass.h"
+
+#include <box2d/b2_common.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// The simulation's own position solver settings, so that a pair overlaps here as much as it would
+// there: the overlap left alone, the share of the rest pushed out per iteration, the cap on one
+// push, and as many iterations as the world's step runs.
+constexpr float kSlop = b2_linearSlop;
+constexpr float kShare = b2_baumgarte;
+constexpr float kMostPush = b2_maxLinearCorrection;
+constexpr int kIterations = 3;
+// A grid wider than this along an axis (a straggler far off) gets coarser cells instead.
+constexpr int kMostCellsAcross = 512;
+
+}  // namespace
+
+void CrowdPass::Clear() {
+    x_.clear();
+    y_.clear();
+    radius_.clear();
+    inverseMass_.clear();
+    near_.clear();
+}
+
+int CrowdPass::Add(Point centre, float radius, float inverseMass, bool near) {
+    x_.push_back(centre.x);
+    y_.push_back(centre.y);
+    radius_.push_back(radius);
+    inverseMass_.push_back(inverseMass);
+    near_.push_back(near ? 1 : 0);
+    return size() - 1;
+}
+
+void CrowdPass::Separate() {
+    pairs_.clear();
+    columns_ = rows_ = 0;
+    if (x_.empty()) return;
+    Bin();
+    FindPairs();
+    if (pairs_.empty()) return;
+    for (int i = 0; i < kIterations; ++i) {
+        if (SolveOnce()) break;
+    }
+    Bin();  // where they ended, for FarIn
+}
+
+void CrowdPass::FarIn(Point low, Point high, std::vector<int>& out) const {
+    out.clear();
+    if (columns_ == 0) return;
+    auto cell = [this](float at, float from, int cells) {
+        return std::clamp(static_cast<int>(std::floor((at - from) / cellSize_)), 0, cells - 1);
+    };
+    const int c0 = cell(low.x - largest_, left_, columns_), c1 = cell(high.x + largest_, left_, columns_);
+    const int r0 = cell(low.y - largest_, bottom_, rows_), r1 = cell(high.y + largest_, bottom_, rows_);
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const int at = r * columns_ + c;
+            for (int k = cellStart_[at]; k < cellStart_[at + 1]; ++k) {
+                const int i = sorted_[k];
+                if (near_[i]) continue;
+                if (x_[i] + radius_[i] < low.x || x_[i] - radius_[i] > high.x || y_[i] + radius_[i] < low.y ||
+                    y_[i] - radius_[i] > high.y)
+                    continue;
+                out.push_back(i);
+            }
+        }
+    }
+}
+
+// A counting sort of the members by grid cell: a cell is as wide as the largest circle, so a
+// member touches only members of its own cell and the eight around it.
+void CrowdPass::Bin() {
+    const int n = size();
+    float largest = 0, left = x_[0], right = x_[0], bottom = y_[0], top = y_[0];
+    for (int i = 0; i < n; ++i) {
+        largest = std::max(largest, radius_[i]);
+        left = std::min(left, x_[i]);
+        right = std::max(right, x_[i]);
+        bottom = std::min(bottom, y_[i]);
+        top = std::max(top, y_[i]);
+    }
+    largest_ = largest;
+    cellSize_ = std::max({2 * largest + kSlop, (right - left) / kMostCellsAcross, (top - bottom) / kMostCellsAcross,
+                          1e-3f});
+    left_ = left;
+    bottom_ = bottom;
+    columns_ = std::min(static_cast<int>((right - left) / cellSize_) + 1, kMostCellsAcross + 1);
+    rows_ = std::min(static_cast<int>((top - bottom) / cellSize_) + 1, kMostCellsAcross + 1);
+    cellOf_.resize(n);
+    cellStart_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
+    for (int i = 0; i < n; ++i) {
+        const int column = std::min(static_cast<int>((x_[i] - left_) / cellSize_), columns_ - 1);
+        const int row = std::min(static_cast<int>((y_[i] - bottom_) / cellSize_), rows_ - 1);
+        cellOf_[i] = row * columns_ + column;
+        ++cellStart_[cellOf_[i] + 1];
+    }
+    for (std::size_t c = 1; c < cellStart_.size(); ++c)
+        cellStart_[c] += cellStart_[c - 1];
+    sorted_.resize(n);
+    // Members in order within each cell (a stable sort); each start is used as its cell's fill point.
+    for (int i = 0; i < n; ++i)
+        sorted_[cellStart_[cellOf_[i]]++] = i;
+    // The fill moved every start one cell on: move them back.
+    for (std::size_t c = cellStart_.size() - 1; c > 0; --c)
+        cellStart_[c] = cellStart_[c - 1];
+    cellStart_[0] = 0;
+}
+
+// Every pair touching now with at least one member that is not near, each once (the lower index
+// first): by the lower index, then by cell and index of the other, the same order for the same crowd.
+void CrowdPass::FindPairs() {
+    const int n = size();
+    for (int a = 0; a < n; ++a) {
+        const int cell = cellOf_[a];
+        const int column = cell % columns_, row = cell / columns_;
+        for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows_ - 1); ++r) {
+            for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns_ - 1); ++c) {
+                const int at = r * columns_ + c;
+                // A cell's members are in order: those after `a` are the cell's last ones.
+                const int* end = sorted_.data() + cellStart_[at + 1];
+                const int* first = sorted_.data() + cellStart_[at];
+                for (const int* k = std::upper_bound(first, end, a); k < end; ++k) {
+                    const int b = *k;
+                    if (near_[a] && near_[b]) continue;
+                    const float dx = x_[b] - x_[a], dy = y_[b] - y_[a];
+                    const float reach = radius_[a] + radius_[b];
+                    if (dx * dx + dy * dy <= reach * reach) pairs_.push_back({a, b});
+                }
+            }
+        }
+    }
+}
+
+bool CrowdPass::SolveOnce() {
+    float deepest = 0;
+    for (const Pair& p : pairs_) {
+        float nx = x_[p.b] - x_[p.a], ny = y_[p.b] - y_[p.a];
+        const float length = std::sqrt(nx * nx + ny * ny);
+        if (length >= b2_epsilon) {
+            nx /= length;
+            ny /= length;
+        }
+        const float separation = (x_[p.b] - x_[p.a]) * nx + (y_[p.b] - y_[p.a]) * ny - radius_[p.a] - radius_[p.b];
+        deepest = std::min(deepest, separation);
+        const float push = std::clamp(kShare * (separation + kSlop), -kMostPush, 0.0f);
+        const float k = inverseMass_[p.a] + inverseMass_[p.b];
+        const float impulse = k > 0 ? -push / k : 0;
+        x_[p.a] -= inverseMass_[p.a] * impulse * nx;
+        y_[p.a] -= inverseMass_[p.a] * impulse * ny;
+        x_[p.b] += inverseMass_[p.b] * impulse * nx;
+        y_[p.b] += inverseMass_[p.b] * impulse * ny;
+    }
+    return deepest >= -3 * kSlop;
+}
+
+}  // namespace engine
