@@ -81,6 +81,14 @@ SliderRow BuildSliderRow(engine::Scene& scene, const json& row, const json& entr
     engine::UiImage& handle =
         UiBuilder::Image(scene, std::string(name) + "Handle", track.sceneObject(), handleRect, nullptr);
     handle.raycastTarget = false;
+    // A finger needs more than the drawn track: a clear strip over it, as tall as a button, takes
+    // its presses too.
+    UiRect touchRect;
+    touchRect.anchorMin = {0, 0.5f};
+    touchRect.anchorMax = {1, 0.5f};
+    touchRect.size = {0, SceneJson::Get<float>(row, "touchHeight")};
+    UiBuilder::Image(scene, std::string(name) + "TouchArea", track.sceneObject(), touchRect, nullptr).color =
+        engine::Color::Clear();
 
     auto& slider = track.sceneObject().AddComponent<engine::UiSlider>();
     slider.minValue = SceneJson::Get<float>(entry, "min");
