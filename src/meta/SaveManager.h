@@ -45,7 +45,6 @@ public:
     const std::string& lastFailure() const { return lastFailure_; }
 
 protected:
-    void ManagerAwake() override {}
     void ManagerStart() override;
 
 private:
