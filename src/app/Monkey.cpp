@@ -1,7 +1,5 @@
 #include "app/Monkey.h"
 
-#include <SDL_events.h>
-
 #include <vector>
 
 #include "engine/app/EventPump.h"
@@ -39,7 +37,7 @@ std::vector<engine::RectTransform*> Widgets(engine::Scene& scene) {
 }
 
 // An event as the window would send it, through the event pump.
-void Send(engine::UiSystem& ui, const SDL_Event& event) {
+void Send(engine::UiSystem& ui, const engine::WindowEvent& event) {
     engine::AppKeys keys;
     engine::EventPump::Dispatch(event, ui, keys);
 }
@@ -92,7 +90,7 @@ void Monkey::Press(engine::Scene& scene) {
         ui.PointerDown(at);
         ui.PointerUp(at);
     } else if (pick < 0.92f) {
-        Key(ui, pick < 0.90f ? SDLK_ESCAPE : SDLK_AC_BACK);
+        Key(ui, pick < 0.90f ? engine::NamedKey::Escape : engine::NamedKey::PhoneBack);
     } else if (pick < 0.95f) {
         PadStart(ui);
     } else {
@@ -128,34 +126,18 @@ void Monkey::Hold(engine::UiSystem& ui, engine::Vec2 from) {
     ui.PointerDown(at_);
 }
 
-void Monkey::Key(engine::UiSystem& ui, int key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    Send(ui, event);
-    event.type = SDL_KEYUP;
-    event.key.state = SDL_RELEASED;
-    Send(ui, event);
+void Monkey::Key(engine::UiSystem& ui, engine::NamedKey key) {
+    Send(ui, engine::WindowEvent::Key(key, true));
+    Send(ui, engine::WindowEvent::Key(key, false));
 }
 
 void Monkey::PadStart(engine::UiSystem& ui) {
-    SDL_Event event{};
-    event.type = SDL_CONTROLLERBUTTONDOWN;
-    event.cbutton.button = SDL_CONTROLLER_BUTTON_START;
-    event.cbutton.state = SDL_PRESSED;
-    Send(ui, event);
-    event.type = SDL_CONTROLLERBUTTONUP;
-    event.cbutton.state = SDL_RELEASED;
-    Send(ui, event);
+    Send(ui, engine::WindowEvent::PadButtonEvent(engine::PadButton::Start, true));
+    Send(ui, engine::WindowEvent::PadButtonEvent(engine::PadButton::Start, false));
 }
 
 // The window loses focus, and gets it back at the next press.
 void Monkey::SetFocus(engine::UiSystem& ui, bool focused) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
-    Send(ui, event);
+    Send(ui, engine::WindowEvent::Focus(focused));
     unfocused_ = !focused;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Math.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ private:
     void Press(engine::Scene& scene);
     void TapWidget(engine::Scene& scene);
     void Hold(engine::UiSystem& ui, engine::Vec2 from);
-    void Key(engine::UiSystem& ui, int key);
+    void Key(engine::UiSystem& ui, engine::NamedKey key);
     void PadStart(engine::UiSystem& ui);
     void SetFocus(engine::UiSystem& ui, bool focused);
     engine::Vec2 AnywhereOn(const engine::UiSystem& ui);

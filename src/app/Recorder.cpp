@@ -45,8 +45,7 @@ std::unique_ptr<Recorder> Recorder::Open(const std::string& path, const Recordin
 
 Recorder::Recorder(std::FILE* file, std::string path, engine::UiSystem& ui)
     : file_(file), path_(std::move(path)), ui_(ui) {
-    engine::EventPump::SetListener([this](const SDL_Event& event) {
-        if (!IsRecordedEvent(event)) return;
+    engine::EventPump::SetListener([this](const engine::WindowEvent& event) {
         RecordedInput input;
         input.event = event;
         Add(input);

@@ -13,38 +13,14 @@ namespace {
 
 const char* const kMagic = "gemfield-vigil-recording";
 
-struct EventName {
-    Uint32 type;
-    const char* name;
-};
-
-// Every window event a recording keeps, by the name it is written under.
-constexpr std::array kEventNames{
-    EventName{SDL_KEYDOWN, "key-down"},
-    EventName{SDL_KEYUP, "key-up"},
-    EventName{SDL_CONTROLLERAXISMOTION, "pad-axis"},
-    EventName{SDL_CONTROLLERBUTTONDOWN, "pad-down"},
-    EventName{SDL_CONTROLLERBUTTONUP, "pad-up"},
-    EventName{SDL_CONTROLLERDEVICEREMOVED, "pad-removed"},
-    EventName{SDL_WINDOWEVENT, "window"},
-    EventName{SDL_APP_WILLENTERBACKGROUND, "will-background"},
-    EventName{SDL_APP_DIDENTERBACKGROUND, "did-background"},
-    EventName{SDL_APP_WILLENTERFOREGROUND, "will-foreground"},
-    EventName{SDL_APP_DIDENTERFOREGROUND, "did-foreground"},
-    EventName{SDL_APP_TERMINATING, "terminating"},
-    EventName{SDL_QUIT, "quit"},
-    // A press while the splash card shows, which skips it.
-    EventName{SDL_MOUSEBUTTONDOWN, "mouse-down"},
-    EventName{SDL_FINGERDOWN, "finger-down"},
+// Every window event a recording keeps, by the name it is written under, in the order of
+// engine::WindowEventKind.
+constexpr std::array<const char*, engine::kWindowEventKinds> kEventNames{
+    "key-down", "key-up", "pad-axis", "pad-down", "pad-up", "pad-removed", "window", "will-background",
+    "did-background", "will-foreground", "did-foreground", "terminating", "quit", "mouse-down", "finger-down",
 };
 
 constexpr std::array kCallNames{"down", "drag", "up", "cancel"};
-
-const char* NameOf(Uint32 type) {
-    for (const EventName& e : kEventNames)
-        if (e.type == type) return e.name;
-    return nullptr;
-}
 
 // A float's exact bits (copied, not cast: the browser build's library has no std::bit_cast).
 std::string Bits(float value) {
@@ -53,86 +29,6 @@ std::string Bits(float value) {
     char text[9];
     std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(bits));
     return text;
-}
-
-// The event's own numbers, three of them.
-std::array<long long, 3> Fields(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            return {e.key.keysym.scancode, e.key.keysym.sym, e.key.repeat};
-        case SDL_CONTROLLERAXISMOTION:
-            return {e.caxis.which, e.caxis.axis, e.caxis.value};
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            return {e.cbutton.which, e.cbutton.button, e.cbutton.state};
-        case SDL_CONTROLLERDEVICEREMOVED:
-            return {e.cdevice.which, 0, 0};
-        case SDL_WINDOWEVENT:
-            return {e.window.event, 0, 0};
-        default:
-            return {0, 0, 0};
-    }
-}
-
-SDL_Event MakeEvent(Uint32 type, const std::array<long long, 3>& f) {
-    SDL_Event e{};
-    e.type = type;
-    switch (type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            e.key.keysym.scancode = static_cast<SDL_Scancode>(f[0]);
-            e.key.keysym.sym = static_cast<SDL_Keycode>(f[1]);
-            e.key.repeat = static_cast<Uint8>(f[2] != 0);
-            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            break;
-        case SDL_CONTROLLERAXISMOTION:
-            e.caxis.which = static_cast<SDL_JoystickID>(f[0]);
-            e.caxis.axis = static_cast<Uint8>(f[1]);
-            e.caxis.value = static_cast<Sint16>(f[2]);
-            break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            e.cbutton.which = static_cast<SDL_JoystickID>(f[0]);
-            e.cbutton.button = static_cast<Uint8>(f[1]);
-            e.cbutton.state = static_cast<Uint8>(f[2]);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            e.cdevice.which = static_cast<Sint32>(f[0]);
-            break;
-        case SDL_WINDOWEVENT:
-            e.window.event = static_cast<Uint8>(f[0]);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = SDL_PRESSED;
-            break;
-        default:
-            break;
-    }
-    return e;
-}
-
-// Each field must fit the event's own field, so that a replay sees what was recorded.
-bool FieldsFit(Uint32 type, const std::array<long long, 3>& f) {
-    auto within = [](long long v, long long lo, long long hi) { return v >= lo && v <= hi; };
-    switch (type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            return within(f[0], 0, SDL_NUM_SCANCODES - 1) && within(f[1], INT32_MIN, INT32_MAX) &&
-                   within(f[2], 0, 1);
-        case SDL_CONTROLLERAXISMOTION:
-            return within(f[0], INT32_MIN, INT32_MAX) && within(f[1], 0, 255) && within(f[2], -32768, 32767);
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            return within(f[0], INT32_MIN, INT32_MAX) && within(f[1], 0, 255) && within(f[2], 0, 1);
-        case SDL_CONTROLLERDEVICEREMOVED:
-            return within(f[0], INT32_MIN, INT32_MAX) && f[1] == 0 && f[2] == 0;
-        case SDL_WINDOWEVENT:
-            return within(f[0], 0, 255) && f[1] == 0 && f[2] == 0;
-        default:
-            return f[0] == 0 && f[1] == 0 && f[2] == 0;
-    }
 }
 
 // Reads the hex of a float's bits; only finite values are taken.
@@ -182,13 +78,12 @@ bool ReadPointer(std::istream& in, RecordedInput& input) {
 
 bool ReadEvent(std::istream& in, RecordedInput& input) {
     std::string name;
-    std::array<long long, 3> f{};
+    std::array<long long, 3>& f = input.event.fields;
     if (!ReadSlot(in, input.slot) || !(in >> name >> f[0] >> f[1] >> f[2])) return false;
-    for (const EventName& e : kEventNames)
-        if (name == e.name) {
-            if (!FieldsFit(e.type, f)) return false;
-            input.event = MakeEvent(e.type, f);
-            return true;
+    for (std::size_t i = 0; i < kEventNames.size(); ++i)
+        if (name == kEventNames[i]) {
+            input.event.kind = static_cast<engine::WindowEventKind>(i);
+            return input.event.FieldsFit();
         }
     return false;
 }
@@ -215,10 +110,6 @@ bool LineEnds(std::istream& line) {
 }
 
 }  // namespace
-
-bool IsRecordedEvent(const SDL_Event& event) {
-    return NameOf(event.type) != nullptr;
-}
 
 std::string FormatStart(const RecordingStart& start) {
     std::ostringstream out;
@@ -247,9 +138,8 @@ std::string FormatFrame(const RecordedFrame& frame) {
             out += ' ' + Bits(input.at.x) + ' ' + Bits(input.at.y) + '\n';
             continue;
         }
-        const std::array<long long, 3> f = Fields(input.event);
-        out += ' ' + std::string(NameOf(input.event.type));
-        for (long long v : f)
+        out += ' ' + std::string(kEventNames[static_cast<std::size_t>(input.event.kind)]);
+        for (long long v : input.event.fields)
             out += ' ' + std::to_string(v);
         out += '\n';
     }

@@ -24,8 +24,6 @@
 // one made during the frame, where the bot plays. Floats are written as the hex of their bits so
 // that a replay steps and presses exactly as the session did.
 
-#include <SDL_events.h>
-
 #include <cstdint>
 #include <string_view>
 #include <optional>
@@ -33,6 +31,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/app/WindowEvent.h"
 #include "engine/scene/Math.h"
 #include "engine/ui/UiSystem.h"
 
@@ -48,7 +47,7 @@ struct RecordedInput {
     engine::PointerCall call = engine::PointerCall::Down;  // pointer inputs
     long long pointerId = engine::UiSystem::kMouse;
     engine::Vec2 at{};
-    SDL_Event event{};  // window events
+    engine::WindowEvent event{};  // window events
 };
 
 struct RecordedFrame {
@@ -86,9 +85,6 @@ std::uint64_t Checksum(std::string_view bytes, std::uint64_t sum = kChecksumStar
 // `words` as the recording's last line, sealed by the checksum of the `sum` before it and of
 // the line's own words: "WORDS SUM\n".
 std::string SealedLine(const std::string& words, std::uint64_t sum);
-
-// The window events a recording keeps: the others change nothing in the game.
-bool IsRecordedEvent(const SDL_Event& event);
 
 // The recording, or a plain message saying why the text is not one.
 std::variant<Recording, std::string> ParseRecording(const std::string& text);

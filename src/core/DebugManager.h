@@ -11,8 +11,4 @@ public:
         false;  // no opening spawns, no scheduled spawns, knives from haveKnifes, no title delay
     bool isNoDamage = false;      // the hero ignores every hit
     std::int32_t haveKnifes = 0;  // knives per volley while isDebugMode is on
-
-protected:
-    void ManagerAwake() override {}
-    void ManagerStart() override {}
 };

@@ -82,7 +82,6 @@ public:
     void CoinTextUpdate();
 
 protected:
-    void ManagerAwake() override {}
     void ManagerStart() override;
     void Update() override;
 

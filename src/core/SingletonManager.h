@@ -4,7 +4,6 @@
 //
 //   class TimeManager : public SingletonManager<TimeManager> {
 //   protected:
-//       void ManagerAwake() override {}
 //       void ManagerStart() override { ... other managers' Inst may be used here ... }
 //   };
 //   TimeManager::Inst->StopTimer();
@@ -29,8 +28,9 @@ protected:
     SingletonManager() = default;
     SingletonManager(const SingletonManager& other) : engine::Behaviour(other) {}
 
-    virtual void ManagerAwake() = 0;
-    virtual void ManagerStart() = 0;
+    // Each does nothing unless the manager has something to do there.
+    virtual void ManagerAwake() {}
+    virtual void ManagerStart() {}
 
     void Awake() final {
         if (Inst) return;

@@ -32,8 +32,4 @@ public:
     // Skips the intro, once a first run has reached its result screen.
     void HurryStart();
     void DisableTouchPanel();
-
-protected:
-    void ManagerAwake() override {}
-    void ManagerStart() override {}
 };

@@ -38,10 +38,6 @@ public:
     void SpawnRandomDirection(int index, int quantity);
     void SpawnGroupRandomDirection(int index, int size, int quantity);
 
-protected:
-    void ManagerAwake() override {}
-    void ManagerStart() override {}
-
 private:
     enum Side { kRight = 0, kTop = 1, kLeft = 2, kBottom = 3 };
 

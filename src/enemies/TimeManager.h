@@ -36,8 +36,6 @@ public:
     static const std::vector<EnemyTimer>& Schedule();
 
 protected:
-    void ManagerAwake() override {}
-    void ManagerStart() override {}
     void Update() override;
 
 private:

@@ -35,8 +35,6 @@ public:
     void LoadDoneList(const std::vector<int>& list);
 
 protected:
-    void ManagerAwake() override {}
-    void ManagerStart() override {}
     void Update() override;
 
 private:

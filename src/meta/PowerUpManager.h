@@ -88,10 +88,6 @@ public:
 
     void RemapReferences(const engine::CloneMap& map) override;
 
-protected:
-    void ManagerAwake() override {}
-    void ManagerStart() override {}
-
 private:
     std::vector<PowerUpData>* PageData() const;
     std::vector<int>* PageLevels() const;

@@ -59,27 +59,22 @@ void SaveManager::Load() {
     SettingsManager& settings = *SettingsManager::Inst;
 
     // No play leaves the purse below zero; a file that says so (hand-edited, damaged) opens empty.
-    coin = std::max(s.GetFloat(kCoin, 0), 0.0f);
-    game.coin = coin;
+    game.coin = std::max(s.GetFloat(kCoin, 0), 0.0f);
     game.CoinTextUpdate();
 
     // Lists of another length or with levels past their talent's maximum are made to fit, so that
     // no talent reads past the end of its level list or of its price list.
-    powerUpList = shop.FitLevels(s.GetIntList(kPowerUp, shop.powerUpLevelList), CharacterName::BattlePriest);
-    shop.powerUpLevelList = powerUpList;
-    powerUpList2 = shop.FitLevels(s.GetIntList(kPowerUp2, shop.powerUpLevelList2), CharacterName::Shaman);
-    shop.powerUpLevelList2 = powerUpList2;
+    shop.powerUpLevelList =
+        shop.FitLevels(s.GetIntList(kPowerUp, shop.powerUpLevelList), CharacterName::BattlePriest);
+    shop.powerUpLevelList2 =
+        shop.FitLevels(s.GetIntList(kPowerUp2, shop.powerUpLevelList2), CharacterName::Shaman);
 
-    seSliderValue = s.GetFloat(kSESlider, SliderValue(settings.seSlider));
-    bgmSliderValue = s.GetFloat(kBGMSlider, SliderValue(settings.bgmSlider));
-    cameraSliderValue = s.GetFloat(kCameraSlider, SliderValue(settings.cameraSlider));
-    SetSlider(settings.seSlider, seSliderValue);
-    SetSlider(settings.bgmSlider, bgmSliderValue);
-    SetSlider(settings.cameraSlider, cameraSliderValue);
+    SetSlider(settings.seSlider, s.GetFloat(kSESlider, SliderValue(settings.seSlider)));
+    SetSlider(settings.bgmSlider, s.GetFloat(kBGMSlider, SliderValue(settings.bgmSlider)));
+    SetSlider(settings.cameraSlider, s.GetFloat(kCameraSlider, SliderValue(settings.cameraSlider)));
     settings.Init();
 
-    isFirstPlay = s.GetBool(kFirstPlay, false);
-    ResultManager::Inst->isFirstPlay = isFirstPlay;
+    ResultManager::Inst->isFirstPlay = s.GetBool(kFirstPlay, false);
     isTutorialGarlic = s.GetBool(kTutorialGarlic, false);
     // A save from before the hints has no such key: its player sees them like a new one.
     if (NewcomerHints::Inst) NewcomerHints::Inst->LoadDoneList(s.GetIntList(kHints, {}));

@@ -1,9 +1,9 @@
 #pragma once
 // The save data: what survives restarts. It reads the save store once, when it first becomes
 // active, into the managers that hold the values (the purse, the talent levels, the three sliders,
-// the two one-time flags, the newcomer's hints already done), and writes them all back when the app goes to the background, when it
-// quits, and right after a talent is bought or coins are credited, so that neither is lost if the
-// game is killed.
+// the two one-time flags, the newcomer's hints already done), and writes them all back when the app goes to
+// the background, when it quits, and right after a talent is bought or coins are credited, so that neither is
+// lost if the game is killed.
 //
 //   saveManager.store = std::make_shared<engine::SaveStore>(folder);   // before the first frame
 //   saveManager.trace = std::make_shared<SaveTrace>(path);              // engineers only
@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/SingletonManager.h"
 #include "engine/save/SaveStore.h"
@@ -45,17 +44,9 @@ public:
     const std::string& lastFailure() const { return lastFailure_; }
 
 protected:
-    void ManagerAwake() override {}
     void ManagerStart() override;
 
 private:
-    float coin{};
-    std::vector<int> powerUpList;
-    std::vector<int> powerUpList2;
-    float seSliderValue{};
-    float bgmSliderValue{};
-    float cameraSliderValue{};
-    bool isFirstPlay = false;
     int failedSaves_ = 0;
     std::string lastFailure_;
 };

@@ -33,10 +33,6 @@ public:
 
     void RemapReferences(const engine::CloneMap& map) override;
 
-protected:
-    void ManagerAwake() override {}
-    void ManagerStart() override {}
-
 private:
     void LevelUp();
     void ShowLevel();

@@ -50,10 +50,6 @@ public:
     // The hero's pick-up circle grows by one level's worth.
     void GetPickUpItem();
 
-protected:
-    void ManagerAwake() override {}
-    void ManagerStart() override {}
-
 private:
     int Level(PowerUp item) const;
     // The popup over the hero's pick-up point on the topmost UI layer, or null without a template.

@@ -54,10 +54,6 @@ public:
 
     void RemapReferences(const engine::CloneMap& map) override;
 
-protected:
-    void ManagerAwake() override {}
-    void ManagerStart() override {}
-
 private:
     void PlayerClassInit();
 

@@ -31,7 +31,6 @@ public:
 
 protected:
     void ManagerAwake() override { currentFieldPos = {0, 0, 0}; }
-    void ManagerStart() override {}
     // Reports the tile whose square holds the active hero's position (edges included), unless the
     // current one still does.
     void Update() override;

@@ -55,8 +55,6 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
-    void ManagerAwake() override {}
-    void ManagerStart() override {}
     void Update() override;
 
 private:

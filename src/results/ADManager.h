@@ -71,7 +71,6 @@ public:
     static constexpr int kNetworkErrorCode = 2;
 
 protected:
-    void ManagerAwake() override {}
     void ManagerStart() override;
     void Update() override;
 

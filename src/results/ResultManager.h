@@ -112,7 +112,6 @@ public:
                           const std::string& digit);
 
 protected:
-    void ManagerAwake() override {}
     void ManagerStart() override { interstitialToggle = true; }
     void Update() override;
 

@@ -51,7 +51,6 @@ public:
     void IncreaseBarrierTimer();
 
 protected:
-    void ManagerAwake() override {}
     void ManagerStart() override;
     void Update() override;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
 #include "engine/scene/Time.h"
 #include "meta/MetaTestScene.h"
 
@@ -15,7 +16,7 @@ void PressKey(SDL_Keycode key) {
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = key;
     engine::Input::BeginFrame();
-    engine::Input::HandleEvent(event);
+    engine::InputFeed::HandleEvent(event);
 }
 
 void PressPadButton(SDL_GameControllerButton button) {
@@ -24,7 +25,7 @@ void PressPadButton(SDL_GameControllerButton button) {
     event.cbutton.button = static_cast<Uint8>(button);
     event.cbutton.state = SDL_PRESSED;
     engine::Input::BeginFrame();
-    engine::Input::HandleEvent(event);
+    engine::InputFeed::HandleEvent(event);
 }
 
 TEST(SettingsManager, TheCameraSliderIsTruncatedAndClampedToTheAllowedDepths) {

@@ -3,22 +3,27 @@
 #include <SDL.h>
 
 #include "engine/app/AppEvents.h"
+#include "engine/app/SdlWindowEvent.h"
 #include "engine/app/SplashScreen.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
+#include "engine/input/SdlInputCodes.h"
 #include "engine/ui/UiSystem.h"
 
+#include <optional>
 #include <utility>
 
 namespace engine {
 
 namespace {
-std::function<void(const SDL_Event&)>& Listener() {
-    static std::function<void(const SDL_Event&)> listener;
+std::function<void(const WindowEvent&)>& Listener() {
+    static std::function<void(const WindowEvent&)> listener;
     return listener;
 }
 
 void Tell(const SDL_Event& event) {
-    if (Listener()) Listener()(event);
+    if (!Listener()) return;
+    if (std::optional<WindowEvent> kept = FromSdlEvent(event)) Listener()(*kept);
 }
 
 bool IsPointerEvent(const SDL_Event& event) {
@@ -38,24 +43,15 @@ bool IsPointerEvent(const SDL_Event& event) {
 
 void ReadAppKey(const SDL_Event& event, AppKeys& keys) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return;
-    if (event.key.keysym.sym == SDLK_F11) keys.toggleFullscreen = true;
-    if (event.key.keysym.sym == SDLK_F12) keys.screenshot = true;
-    if (event.key.keysym.sym == SDLK_F3) keys.toggleStats = true;
-}
-}  // namespace
-
-AppKeys EventPump::Drain(UiSystem& ui) {
-    AppKeys keys;
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        Dispatch(event, ui, keys);
-    return keys;
+    if (event.key.keysym.sym == SdlKeycode(NamedKey::F11)) keys.toggleFullscreen = true;
+    if (event.key.keysym.sym == SdlKeycode(NamedKey::F12)) keys.screenshot = true;
+    if (event.key.keysym.sym == SdlKeycode(NamedKey::F3)) keys.toggleStats = true;
 }
 
-void EventPump::Dispatch(const SDL_Event& event, UiSystem& ui, AppKeys& keys) {
+void DispatchSdl(const SDL_Event& event, UiSystem& ui, AppKeys& keys) {
     if (!IsPointerEvent(event)) Tell(event);
     AppEvents::HandleEvent(event);
-    Input::HandleEvent(event);
+    InputFeed::HandleEvent(event);
     ReadAppKey(event, keys);
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         // Whatever is held now is let go somewhere the game never hears of.
@@ -71,8 +67,21 @@ void EventPump::Dispatch(const SDL_Event& event, UiSystem& ui, AppKeys& keys) {
     }
     ui.HandleEvent(event);
 }
+}  // namespace
 
-void EventPump::SetListener(std::function<void(const SDL_Event&)> listener) {
+AppKeys EventPump::Drain(UiSystem& ui) {
+    AppKeys keys;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        DispatchSdl(event, ui, keys);
+    return keys;
+}
+
+void EventPump::Dispatch(const WindowEvent& event, UiSystem& ui, AppKeys& keys) {
+    DispatchSdl(ToSdlEvent(event), ui, keys);
+}
+
+void EventPump::SetListener(std::function<void(const WindowEvent&)> listener) {
     Listener() = std::move(listener);
 }
 

@@ -10,12 +10,12 @@
 //
 // A recorder listens to what the pump hands out (SetListener): every event except the presses
 // that go on to the UI, which it hears at the UI itself (UiSystem::SetPointerListener); a press
-// that skips the splash is heard here. A replay or a tester feeds events through Dispatch, the
-// path Drain takes for each event.
-
-#include <SDL_events.h>
+// that skips the splash is heard here; events that change nothing in the game are not told. A
+// replay or the monkey feeds events through Dispatch, the path Drain takes for each event.
 
 #include <functional>
+
+#include "engine/app/WindowEvent.h"
 
 namespace engine {
 
@@ -31,9 +31,9 @@ class EventPump {
 public:
     static AppKeys Drain(UiSystem& ui);
     // Hands out one event as Drain does.
-    static void Dispatch(const SDL_Event& event, UiSystem& ui, AppKeys& keys);
+    static void Dispatch(const WindowEvent& event, UiSystem& ui, AppKeys& keys);
     // Empty: nobody listens.
-    static void SetListener(std::function<void(const SDL_Event&)> listener);
+    static void SetListener(std::function<void(const WindowEvent&)> listener);
 };
 
 }  // namespace engine

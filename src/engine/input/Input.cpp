@@ -2,6 +2,9 @@
 
 #include <SDL_gamecontroller.h>
 
+#include "engine/input/InputFeed.h"
+#include "engine/input/SdlInputCodes.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -30,8 +33,8 @@ struct State {
     std::array<bool, kKeyCount> keys{};
     std::array<float, kAxisCount> virtualAxis{};
     std::map<SDL_JoystickID, Pad> pads;
-    std::set<SDL_Keycode> pressedThisFrame;
-    std::set<int> buttonsPressedThisFrame;  // SDL_GameControllerButton values
+    std::set<NamedKey> pressedThisFrame;
+    std::set<PadButton> buttonsPressedThisFrame;
     std::set<Command> usedThisFrame;
     std::set<Key> keysPressedThisFrame;
 };
@@ -110,7 +113,9 @@ void OnKey(const SDL_KeyboardEvent& key, bool down) {
         Input::SetKey(*k, down);
         if (down && !key.repeat) S().keysPressedThisFrame.insert(*k);
     }
-    if (down && !key.repeat) S().pressedThisFrame.insert(key.keysym.sym);
+    if (down && !key.repeat) {
+        if (std::optional<NamedKey> named = NamedKeyOf(key.keysym.sym)) S().pressedThisFrame.insert(*named);
+    }
 }
 
 void OnControllerAdded(int deviceIndex) {
@@ -144,7 +149,8 @@ void OnControllerAxis(const SDL_ControllerAxisEvent& e) {
 void OnControllerButton(const SDL_ControllerButtonEvent& e) {
     bool down = e.state == SDL_PRESSED;
     Pad& pad = S().pads[e.which];
-    if (down) S().buttonsPressedThisFrame.insert(e.button);
+    if (std::optional<PadButton> named = PadButtonOf(e.button); down && named)
+        S().buttonsPressedThisFrame.insert(*named);
     switch (e.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
             pad.left = down;
@@ -176,36 +182,36 @@ float Input::GetAxisRaw(const std::string& name) {
     return Strongest({KeyAxis(*axis), dpad, stick, S().virtualAxis[*axis]});
 }
 
-bool Input::GetKeyDown(SDL_Keycode key) {
+bool Input::GetKeyDown(NamedKey key) {
     return S().pressedThisFrame.contains(key);
 }
 
-bool Input::GetButtonDown(SDL_GameControllerButton button) {
-    return S().buttonsPressedThisFrame.contains(static_cast<int>(button));
+bool Input::GetButtonDown(PadButton button) {
+    return S().buttonsPressedThisFrame.contains(button);
 }
 
 bool Input::GetCommandDown(Command command) {
     if (S().usedThisFrame.contains(command)) return false;
-    auto key = [](SDL_Keycode k) { return GetKeyDown(k); };
-    auto pad = [](SDL_GameControllerButton b) { return GetButtonDown(b); };
+    auto key = [](NamedKey k) { return GetKeyDown(k); };
+    auto pad = [](PadButton b) { return GetButtonDown(b); };
     auto tapped = [](Key k) { return S().keysPressedThisFrame.contains(k); };
-    const bool backKeys = key(SDLK_ESCAPE) || key(SDLK_AC_BACK);
+    const bool backKeys = key(NamedKey::Escape) || key(NamedKey::PhoneBack);
     switch (command) {
         case Command::Submit:
-            return key(SDLK_RETURN) || key(SDLK_KP_ENTER) || key(SDLK_SPACE) || pad(SDL_CONTROLLER_BUTTON_A);
+            return key(NamedKey::Enter) || key(NamedKey::KeypadEnter) || key(NamedKey::Space) ||
+                   pad(PadButton::A);
         case Command::Back:
-            return backKeys || pad(SDL_CONTROLLER_BUTTON_B) || pad(SDL_CONTROLLER_BUTTON_BACK);
+            return backKeys || pad(PadButton::B) || pad(PadButton::Back);
         case Command::Pause:
-            return pad(SDL_CONTROLLER_BUTTON_START) ||
-                   (backKeys && !S().usedThisFrame.contains(Command::Back));
+            return pad(PadButton::Start) || (backKeys && !S().usedThisFrame.contains(Command::Back));
         case Command::Left:
-            return tapped(Key::Left) || tapped(Key::A) || pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+            return tapped(Key::Left) || tapped(Key::A) || pad(PadButton::DPadLeft);
         case Command::Right:
-            return tapped(Key::Right) || tapped(Key::D) || pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+            return tapped(Key::Right) || tapped(Key::D) || pad(PadButton::DPadRight);
         case Command::Up:
-            return tapped(Key::Up) || tapped(Key::W) || pad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+            return tapped(Key::Up) || tapped(Key::W) || pad(PadButton::DPadUp);
         case Command::Down:
-            return tapped(Key::Down) || tapped(Key::S) || pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+            return tapped(Key::Down) || tapped(Key::S) || pad(PadButton::DPadDown);
     }
     return false;
 }
@@ -214,7 +220,7 @@ void Input::UseCommand(Command command) {
     S().usedThisFrame.insert(command);
 }
 
-void Input::HandleEvent(const SDL_Event& event) {
+void InputFeed::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
             OnKey(event.key, true);

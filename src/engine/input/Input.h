@@ -3,13 +3,11 @@
 //
 //   float h = engine::Input::GetAxisRaw("Horizontal");   // in [-1, 1]; right is +1
 //   float v = engine::Input::GetAxisRaw("Vertical");     // in [-1, 1]; up is +1
-//   if (engine::Input::GetKeyDown(SDLK_F12)) ...         // went down since the last BeginFrame
-//   if (engine::Input::GetButtonDown(SDL_CONTROLLER_BUTTON_START)) ...
+//   if (engine::Input::GetKeyDown(engine::NamedKey::F12)) ...  // went down since the last BeginFrame
+//   if (engine::Input::GetButtonDown(engine::PadButton::Start)) ...
 //
-// The app loop feeds it, once per frame, before the scene's frame runs:
-//
-//   engine::Input::BeginFrame();
-//   while (SDL_PollEvent(&e)) { engine::Input::HandleEvent(e); engine::AppEvents::HandleEvent(e); }
+// The app loop feeds it, once per frame, before the scene's frame runs: BeginFrame, then the
+// event pump hands each of the window's events to InputFeed::HandleEvent (engine/input/InputFeed.h).
 //
 // Each axis has these sources:
 //   keys     arrow keys and W/A/S/D, by their place on the keyboard (so other layouts work the
@@ -32,16 +30,18 @@
 // Controllers are opened when SDL reports them added and closed when removed (or on Reset, which
 // must therefore run before SDL_Quit). Tests need no SDL_Init: they build SDL_Event values by hand.
 
-#include <SDL_events.h>
-#include <SDL_gamecontroller.h>
-#include <SDL_keycode.h>
-
 #include <string>
 
 namespace engine {
 
 // A movement key by its place on the keyboard.
 enum class Key { Left, Right, Up, Down, A, D, W, S };
+
+// A key by what it says (its symbol in the current layout), for the keys the game reads.
+enum class NamedKey { Enter, KeypadEnter, Space, Escape, PhoneBack, F3, F11, F12 };
+
+// A game controller's button, by its place in the standard layout, for the buttons the game reads.
+enum class PadButton { A, B, Back, Start, DPadUp, DPadDown, DPadLeft, DPadRight };
 
 // What a key or a pad button asks of the menus.
 enum class Command { Submit, Back, Pause, Left, Right, Up, Down };
@@ -51,14 +51,13 @@ public:
     static constexpr float kStickDeadZone = 0.2f;
 
     static float GetAxisRaw(const std::string& name);
-    static bool GetKeyDown(SDL_Keycode key);
+    static bool GetKeyDown(NamedKey key);
     // A game controller button (any controller) that went down since the last BeginFrame.
-    static bool GetButtonDown(SDL_GameControllerButton button);
+    static bool GetButtonDown(PadButton button);
     static bool GetCommandDown(Command command);
     // The menus acted on this command: it reads as not pressed for the rest of the frame.
     static void UseCommand(Command command);
 
-    static void HandleEvent(const SDL_Event& event);
     static void SetKey(Key key, bool held);
     // Clamped to [-1, 1]; 0 releases it. Names other than the two axes are ignored.
     static void SetVirtualAxis(const std::string& name, float value);

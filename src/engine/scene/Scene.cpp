@@ -210,7 +210,7 @@ void Scene::ComponentEnabledChanged(Component& c) {
 //                                    their first activation)
 //   5. routines                     (whose waits are over)
 //   6. tweens                       (systems' AfterRoutines)
-//   7. device frame ends            (audio clock, advert simulator)
+//   7. device frame ends            (systems' FrameEnd: the audio clock)
 //   8. removals                     (Destroy takes effect here)
 //   9. drawing                      (by the app loop, after Frame returns)
 

@@ -32,8 +32,9 @@
 
 namespace engine {
 
-// A device that takes part in the frame: physics steps, the tween player, the audio clock, the
-// advert simulator. Systems are made on first use (Scene::System) and live as long as the scene.
+// A device that takes part in the frame: physics steps, the tween player, the audio clock, the UI
+// and the world's draw list. Systems are made on first use (Scene::System) and live as long as the
+// scene. (The advert simulator is no system: the app loop advances it in real time before the frame.)
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;

@@ -6,12 +6,14 @@
 
 #include "engine/app/AppEvents.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
 #include "engine/scene/Log.h"
 
 namespace {
 
 using engine::AppEvents;
 using engine::Input;
+using engine::NamedKey;
 using engine::Key;
 
 class InputTest : public ::testing::Test {
@@ -33,7 +35,7 @@ protected:
         e.caxis.which = pad;
         e.caxis.axis = static_cast<Uint8>(axis);
         e.caxis.value = value;
-        Input::HandleEvent(e);
+        engine::InputFeed::HandleEvent(e);
     }
     static float H() { return Input::GetAxisRaw("Horizontal"); }
     static float V() { return Input::GetAxisRaw("Vertical"); }
@@ -71,23 +73,23 @@ TEST_F(InputTest, KeyPairsGiveMinusOneZeroOrPlusOneAndWasdMatchesTheArrows) {
 
 TEST_F(InputTest, KeyEventsGoByKeyPlaceAndReleaseOnKeyUp) {
     // The key in the W place reads as up whatever letter the layout prints on it.
-    Input::HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_z));
-    Input::HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT));
+    engine::InputFeed::HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_z));
+    engine::InputFeed::HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT));
     EXPECT_EQ(V(), 1);
     EXPECT_EQ(H(), -1);
-    Input::HandleEvent(KeyEvent(SDL_KEYUP, SDL_SCANCODE_W, SDLK_z));
+    engine::InputFeed::HandleEvent(KeyEvent(SDL_KEYUP, SDL_SCANCODE_W, SDLK_z));
     EXPECT_EQ(V(), 0);
     EXPECT_EQ(H(), -1);
 }
 
 TEST_F(InputTest, KeyDownLastsOneFrameAndIgnoresRepeats) {
-    Input::HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F12, SDLK_F12));
-    EXPECT_TRUE(Input::GetKeyDown(SDLK_F12));
-    EXPECT_FALSE(Input::GetKeyDown(SDLK_F11));
+    engine::InputFeed::HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F12, SDLK_F12));
+    EXPECT_TRUE(Input::GetKeyDown(NamedKey::F12));
+    EXPECT_FALSE(Input::GetKeyDown(NamedKey::F11));
     Input::BeginFrame();
-    EXPECT_FALSE(Input::GetKeyDown(SDLK_F12));
-    Input::HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F12, SDLK_F12, /*repeat=*/1));
-    EXPECT_FALSE(Input::GetKeyDown(SDLK_F12));
+    EXPECT_FALSE(Input::GetKeyDown(NamedKey::F12));
+    engine::InputFeed::HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F12, SDLK_F12, /*repeat=*/1));
+    EXPECT_FALSE(Input::GetKeyDown(NamedKey::F12));
 }
 
 TEST_F(InputTest, LeftStickHasARoundDeadZoneAndIsRescaledBeyondIt) {
@@ -127,13 +129,13 @@ TEST_F(InputTest, TheStrongestSourceWinsEachAxisAndARemovedControllerLetsGo) {
     dpad.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
     dpad.cbutton.state = SDL_PRESSED;
     Input::SetKey(Key::Right, false);
-    Input::HandleEvent(dpad);
+    engine::InputFeed::HandleEvent(dpad);
     EXPECT_EQ(H(), -1);
 
     SDL_Event removed{};
     removed.type = SDL_CONTROLLERDEVICEREMOVED;
     removed.cdevice.which = 5;
-    Input::HandleEvent(removed);
+    engine::InputFeed::HandleEvent(removed);
     EXPECT_EQ(H(), 0);
 }
 
@@ -142,7 +144,7 @@ TEST_F(InputTest, AControllerThatCannotBeOpenedIsSkippedWithAWarning) {
     SDL_Event added{};
     added.type = SDL_CONTROLLERDEVICEADDED;
     added.cdevice.which = 7;  // no such device
-    Input::HandleEvent(added);
+    engine::InputFeed::HandleEvent(added);
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(H(), 0);
 }

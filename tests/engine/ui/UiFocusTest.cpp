@@ -7,6 +7,7 @@
 
 #include "UiScene.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
 #include "engine/input/MenuNavigation.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiSlider.h"
@@ -233,7 +234,7 @@ TEST(MenuCommands, KeysAndPadButtonsMapToSubmitBackAndPause) {
           Case{PadDown(SDL_CONTROLLER_BUTTON_BACK), false, true, false},
           Case{PadDown(SDL_CONTROLLER_BUTTON_START), false, false, true}}) {
         Input::BeginFrame();
-        Input::HandleEvent(c.event);
+        engine::InputFeed::HandleEvent(c.event);
         EXPECT_EQ(Input::GetCommandDown(Command::Submit), c.submit) << c.event.type;
         EXPECT_EQ(Input::GetCommandDown(Command::Back), c.back) << c.event.type;
         EXPECT_EQ(Input::GetCommandDown(Command::Pause), c.pause) << c.event.type;
@@ -252,9 +253,9 @@ TEST(MenuCommands, AnArrowTappedWithinOneFrameStillMovesTheFocusOnce) {
         e.type = SDL_KEYDOWN;
         e.key.keysym.scancode = code;
         Input::BeginFrame();
-        Input::HandleEvent(e);
+        engine::InputFeed::HandleEvent(e);
         e.type = SDL_KEYUP;
-        Input::HandleEvent(e);
+        engine::InputFeed::HandleEvent(e);
         MenuNavigation::Step(s.ui, kFrame);
     };
     tap(SDL_SCANCODE_RIGHT);  // shows the focus
@@ -269,14 +270,14 @@ TEST(MenuCommands, EscThatClosedAWindowOpensNoPauseAndOneThatClosedNothingDoes) 
     Input::Reset();
     s.windowCanvas.SetActive(true);
     Input::BeginFrame();
-    Input::HandleEvent(KeyDown(SDLK_ESCAPE));
+    engine::InputFeed::HandleEvent(KeyDown(SDLK_ESCAPE));
     MenuNavigation::Step(s.ui, kFrame);
     EXPECT_EQ(s.clicks, std::vector<std::string>{"Close"});
     EXPECT_FALSE(Input::GetCommandDown(Command::Pause));
 
     s.windowCanvas.SetActive(false);
     Input::BeginFrame();
-    Input::HandleEvent(KeyDown(SDLK_ESCAPE));
+    engine::InputFeed::HandleEvent(KeyDown(SDLK_ESCAPE));
     MenuNavigation::Step(s.ui, kFrame);
     EXPECT_TRUE(Input::GetCommandDown(Command::Pause));
     Input::Reset();

@@ -1,0 +1,2 @@
+#include "engine/render/Planted.h"
+#include <SDL.h>
