@@ -1,5 +1,7 @@
 #include "app/Recorder.h"
 
+#include <signal.h>
+
 #include <csignal>
 #include <utility>
 
@@ -23,6 +25,26 @@ namespace {
 Recorder* live = nullptr;
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+
+// Holds the fatal signals back while the file and its checksum move on together: a signal sent
+// from outside between the two would seal the file with a checksum of something else. One that
+// comes meanwhile is delivered as soon as they agree again.
+class FatalSignalsHeld {
+public:
+    FatalSignalsHeld() {
+        sigset_t fatal;
+        sigemptyset(&fatal);
+        for (int signal : kFatalSignals)
+            sigaddset(&fatal, signal);
+        sigprocmask(SIG_BLOCK, &fatal, &before_);
+    }
+    ~FatalSignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    FatalSignalsHeld(const FatalSignalsHeld&) = delete;
+    FatalSignalsHeld& operator=(const FatalSignalsHeld&) = delete;
+
+private:
+    sigset_t before_{};
+};
 
 void OnFatalSignal(int signal) {
     std::signal(signal, SIG_DFL);
@@ -105,11 +127,13 @@ void Recorder::EnterFrame(float dt) {
 }
 
 void Recorder::Put(const std::string& text) {
+    const FatalSignalsHeld held;
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
     sum_ = Checksum(text, sum_);
 }
 
 void Recorder::WritePending() {
+    const FatalSignalsHeld held;  // the frame is written once, and counted once
     Put(FormatFrame(frame_));
     std::fflush(file_);
     frame_.inputs.clear();
