@@ -54,6 +54,11 @@ void CrowdPass::Separate() {
 void CrowdPass::FarIn(Point low, Point high, std::vector<int>& out) const {
     out.clear();
     if (columns_ == 0) return;
+    // A box wholly beside the grid would otherwise scan the edge cells it is clamped to.
+    const float reach = cellSize_ + largest_;
+    if (high.x + reach < left_ || low.x - reach > left_ + columns_ * cellSize_ || high.y + reach < bottom_ ||
+        low.y - reach > bottom_ + rows_ * cellSize_)
+        return;
     auto cell = [this](float at, float from, int cells) {
         return std::clamp(static_cast<int>(std::floor((at - from) / cellSize_)), 0, cells - 1);
     };
@@ -115,22 +120,28 @@ void CrowdPass::Bin() {
 
 // Every pair touching now with at least one member that is not near, each once (the lower index
 // first): by the lower index, then by cell and index of the other, the same order for the same crowd.
+// A cell's members are in order and `a` only grows, so each cell keeps a cursor on its first member
+// after the current `a`: it only moves forward, instead of a search per member and cell.
 void CrowdPass::FindPairs() {
     const int n = size();
+    after_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (int a = 0; a < n; ++a) {
         const int cell = cellOf_[a];
         const int column = cell % columns_, row = cell / columns_;
+        const bool nearA = near_[a] != 0;
+        const float xa = x_[a], ya = y_[a], ra = radius_[a];
         for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows_ - 1); ++r) {
             for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns_ - 1); ++c) {
                 const int at = r * columns_ + c;
-                // A cell's members are in order: those after `a` are the cell's last ones.
-                const int* end = sorted_.data() + cellStart_[at + 1];
-                const int* first = sorted_.data() + cellStart_[at];
-                for (const int* k = std::upper_bound(first, end, a); k < end; ++k) {
-                    const int b = *k;
-                    if (near_[a] && near_[b]) continue;
-                    const float dx = x_[b] - x_[a], dy = y_[b] - y_[a];
-                    const float reach = radius_[a] + radius_[b];
+                const int end = cellStart_[at + 1];
+                int k = after_[at];
+                while (k < end && sorted_[k] <= a) ++k;
+                after_[at] = k;
+                for (; k < end; ++k) {
+                    const int b = sorted_[k];
+                    if (nearA && near_[b]) continue;
+                    const float dx = x_[b] - xa, dy = y_[b] - ya;
+                    const float reach = ra + radius_[b];
                     if (dx * dx + dy * dy <= reach * reach) pairs_.push_back({a, b});
                 }
             }

@@ -51,6 +51,7 @@ private:
     float cellSize_ = 0, left_ = 0, bottom_ = 0, largest_ = 0;
     int columns_ = 0, rows_ = 0;
     std::vector<int> cellOf_, cellStart_, sorted_;
+    std::vector<int> after_;  // FindPairs' cursor in each cell
     struct Pair {
         int a, b;
     };

@@ -105,6 +105,9 @@ struct PhysicsWorld::Impl {
         std::vector<b2Fixture*> fixtures;
         ColliderPlacement placed;
         bool built = false;
+        // The collider's nearest rigid body up its parents, as of its object's lineage.
+        RigidBody* owner = nullptr;
+        std::uint64_t ownerLineage = 0;  // none yet
     };
     using Key = std::pair<Id, Id>;  // lower id first
     struct Pair {
@@ -294,8 +297,17 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    static RigidBody* OwnerOf(ColliderState& state) {
+        const std::uint64_t lineage = state.component->sceneObject().lineage();
+        if (state.ownerLineage != lineage) {
+            state.owner = state.component->nearestRigidbody();
+            state.ownerLineage = lineage;
+        }
+        return state.owner;
+    }
+
     void SyncCollider(ColliderState& state) {
-        RigidBody* owner = state.component->nearestRigidbody();
+        RigidBody* owner = OwnerOf(state);
         if (owner && !owner->isActiveAndEnabled()) {
             // Its body is switched off: the collider waits, touching nothing, until it is back.
             DropFixtures(state);

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
@@ -73,6 +74,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    NewLineage();
     if (worldPositionStays) {
         Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
         auto safeDiv = [](float a, float b) { return b == 0 ? 0 : a / b; };
@@ -127,9 +129,21 @@ int SceneObject::IndexOf(const Component& component) const {
     return -1;
 }
 
+void SceneObject::NewLineage() {
+    static std::atomic<std::uint64_t> last{1};  // every object starts at 1
+    SetLineage(++last);
+}
+
+void SceneObject::SetLineage(std::uint64_t lineage) {
+    lineage_ = lineage;
+    for (SceneObject* child : children_)
+        child->SetLineage(lineage);
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(std::move(component));
+    NewLineage();
     scene_->ComponentAttached(*components_.back());
 }
 

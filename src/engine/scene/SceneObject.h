@@ -55,6 +55,9 @@ public:
     // Re-parents; with worldPositionStays the object keeps its world position, rotation and scale.
     void SetParent(SceneObject* newParent, bool worldPositionStays = true);
     bool IsDescendantOf(const SceneObject& ancestor) const;
+    // Changes (to a number never used before) whenever this object or one of its ancestors is
+    // re-parented or gets a component: what is looked up along the parents may be cached by it.
+    std::uint64_t lineage() const { return lineage_; }
 
     // --- Transform ---
     Vec3 localPosition() const { return localPosition_; }
@@ -127,6 +130,8 @@ public:
 private:
     void Attach(std::unique_ptr<Component> component);
     void RefreshActivity();
+    void NewLineage();  // for this object and its descendants
+    void SetLineage(std::uint64_t lineage);
 
     Scene* scene_;
     bool template_;
@@ -142,6 +147,7 @@ private:
     bool removing_ = false;  // being removed now: counts as inactive
     std::size_t slot_ = 0;   // index in the scene's object list
     std::uint64_t id_ = 0;
+    std::uint64_t lineage_ = 1;
 };
 
 }  // namespace engine

@@ -257,6 +257,30 @@ TEST_F(Physics, AParentsBodyDisabledEndsItsChildsTriggerForEveryoneWhoHeardItBeg
     EXPECT_EQ(Step(), enters);
 }
 
+// A collider belongs to the nearest rigid body up its parents as they are now: one moved under
+// another body is carried by that body, and one whose parent gets a body joins it.
+TEST_F(Physics, AColliderFollowsTheBodyItsParentsHaveNow) {
+    SceneObject& hero = Hero({0, 0}, 1.5f);
+    SceneObject& cart = Object("cart", {10, 0});
+    Body(cart, BodyType::Kinematic);
+    SceneObject& stand = Object("stand", {20, 0});
+    SceneObject& post = Object("post", {20, 0}, &stand);
+    Circle(post, 1.5f, true);
+    Gem({1, 0});
+    Gem({11, 0});
+    Gem({21, 0});
+    Start();
+    Step();
+    hero.child(0)->SetParent(&cart, false);  // the ring, now at the cart
+    const Journal moved = Step();
+    EXPECT_EQ(std::count(moved.begin(), moved.end(), "cart.TriggerEnter(gem)"), 1);
+    EXPECT_EQ(std::count(moved.begin(), moved.end(), "hero.TriggerEnter(gem)"), 0);
+
+    Body(stand, BodyType::Kinematic);
+    const Journal joined = Step();
+    EXPECT_EQ(std::count(joined.begin(), joined.end(), "stand.TriggerStay(gem)"), 1);
+}
+
 // Crowd walkers (enemy circles 0.4 units across that overlap): away from every other dynamic body
 // the crowd pass pushes them apart, they make no collision hooks with each other and triggers
 // still find them; within 40 units of the hero the simulation collides them as any bodies, and
