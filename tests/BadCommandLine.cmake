@@ -7,6 +7,8 @@ set(cases
     "--screenshot-at nan|number of seconds"
     "--ads fail:-|fill, silent or fail:CODE"
     "--ads fail:1-2|fill, silent or fail:CODE"
+    "--autoplay --bot expert|--bot"
+    "--autoplay --idle-bot --bot casual|excludes"
     "--headless --seconds 0.1 --screenshot /dev/full|could not write the screenshot"
     "--headless --seconds 0.1 --report /dev/full|could not write the report"
     "--headless --seconds 0.1 --screenshot /nonexistent-folder/x.png|could not write the screenshot")

@@ -12,8 +12,9 @@ if(NOT code EQUAL 0)
 endif()
 file(READ ${OUT}/balance.md table)
 # A shaman standing still lasts longer than its session; it counts as unfinished.
-foreach(row "| Battle Priest | fresh save | 1 |" "| Battle Priest | all talents | 1 |" "| Battle Priest | Life | 1 |"
-            "| Shaman | fresh save | 1" "| Shaman | all talents | 1" "| Shaman | Life | 1")
+foreach(row "| Battle Priest | idle | fresh save | 1 |" "| Battle Priest | idle | all talents | 1 |"
+            "| Battle Priest | idle | Life | 1 |" "| Shaman | idle | fresh save | 1" "| Shaman | idle | all talents | 1"
+            "| Shaman | idle | Life | 1" "| Battle Priest, idle: survives 30 s or more (median) |")
   string(FIND "${table}" "${row}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "no row '${row}' in the table:\n${table}")
@@ -24,7 +25,7 @@ if(printed EQUAL -1)
   message(FATAL_ERROR "the table was not printed:\n${output}")
 endif()
 # The session ended with its first run, before its 40 seconds.
-file(READ ${OUT}/runs/fresh/battle-priest-1.json report)
+file(READ ${OUT}/runs/fresh/idle/battle-priest-1.json report)
 string(JSON runs LENGTH "${report}" runs)
 string(JSON seconds GET "${report}" seconds)
 if(NOT runs EQUAL 1 OR seconds GREATER 39)

@@ -65,7 +65,7 @@ GameSession::GameSession(const LaunchOptions& options, Presentation view,
     ConnectSaveData(options_);
     if (options_.autoplay) {
         bot_.emplace(options_.seed, AutoplayBot::LoopScript(options_.autoplayCharacter, options_.seed));
-        bot_->SetIdle(options_.idleBot);
+        bot_->SetProfile(AutoplayBot::ParseProfile(options_.botProfile).value_or(AutoplayBot::Profile::Skilled));
     }
     if (launch_) {
         launch_->Begin(options_, scene);
