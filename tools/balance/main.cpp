@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "BalanceCharts.h"
 #include "BalanceConfigs.h"
 #include "BalancePlot.h"
 #include "BalanceResults.h"
@@ -56,8 +57,12 @@ int Report(const std::vector<BalanceConfig>& configs, const std::filesystem::pat
                               "\n## Targets\n\n" + targets.Table();
     std::ofstream(out / "balance.md") << table;
     std::fputs(table.c_str(), stdout);
-    if (!DrawBalancePlot(results, (out / "balance.png").string(), kTargetFrom, kTargetTo)) return 1;
-    std::printf("\nwritten: %s, %s\n", (out / "balance.md").c_str(), (out / "balance.png").c_str());
+    if (!results.cells().empty() &&
+        (!DrawBalancePlot(results, (out / "balance.png").string(), kTargetFrom, kTargetTo) ||
+         !DrawLevelPace(results, (out / "balance-levels.png").string())))
+        return 1;
+    if (!results.sessions().empty() && !DrawSessions(results, (out / "balance-sessions.png").string())) return 1;
+    std::printf("\nwritten: %s and its pictures\n", (out / "balance.md").c_str());
     return 0;
 }
 
