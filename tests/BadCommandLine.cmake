@@ -36,6 +36,9 @@ set(cases
     "--showcase crowd 20001|crowd N"
     "--showcase crowd 1.5|crowd N"
     "--showcase crew 10|crowd N"
+    "--autoplay --bot expert|--bot"
+    "--autoplay --idle-bot --bot casual|excludes"
+    "--headless --bot casual|requires --autoplay"
     "--headless --seconds 0.1 --screenshot /dev/full|could not write the screenshot"
     "--headless --seconds 0.1 --report /dev/full|could not write the report"
     "--headless --seconds 0.1 --screenshot /nonexistent-folder/x.png|could not write the screenshot")

@@ -40,8 +40,15 @@ std::vector<AutoplayBot::ScriptStep> AutoplayBot::LoopScript(const std::string& 
             {"gotoTitleButton"}};
 }
 
+std::optional<AutoplayBot::Profile> AutoplayBot::ParseProfile(const std::string& name) {
+    if (name == "idle") return Profile::Idle;
+    if (name == "casual") return Profile::Casual;
+    if (name == "skilled") return Profile::Skilled;
+    return std::nullopt;
+}
+
 AutoplayBot::AutoplayBot(std::uint64_t seed, std::vector<ScriptStep> script)
-    : random_(seed ^ 0x9e3779b97f4a7c15ull), script_(std::move(script)) {}
+    : random_(seed ^ 0x9e3779b97f4a7c15ull), script_(std::move(script)), casual_(seed) {}
 
 void AutoplayBot::Step(engine::Scene& scene, float dt) {
     pressCooldown_ -= dt;
@@ -56,7 +63,7 @@ void AutoplayBot::Step(engine::Scene& scene, float dt) {
         stick_ = sticks.empty() ? nullptr : sticks.front();
     }
     engine::FloatingJoystick* stick = stick_.get();
-    if (idle_ || !stick || !stick->isActiveAndEnabled()) {
+    if (profile_ == Profile::Idle || !stick || !stick->isActiveAndEnabled()) {
         Release(scene);
         return;
     }
@@ -124,7 +131,7 @@ void AutoplayBot::Press(engine::Scene& scene, engine::UiButton& button) {
     ++presses_;
 }
 
-// Holds the stick and turns slowly this way and that, like someone strolling about the field.
+// Holds the stick and pushes it the way the profile steers.
 void AutoplayBot::Steer(engine::Scene& scene, engine::FloatingJoystick& stick, float dt) {
     engine::UiSystem& ui = scene.System<engine::UiSystem>();
     auto* area = stick.sceneObject().GetComponent<engine::RectTransform>();
@@ -136,14 +143,10 @@ void AutoplayBot::Steer(engine::Scene& scene, engine::FloatingJoystick& stick, f
         ui.PointerDown(pressPoint_);
         steering_ = true;
     }
-    turnTimer_ -= dt;
-    if (turnTimer_ <= 0) {
-        std::uniform_real_distribution<float> turn(-2.0f, 2.0f), hold(0.8f, 2.5f);
-        turnRate_ = turn(random_);
-        turnTimer_ = hold(random_);
-    }
-    heading_ = std::fmod(heading_ + turnRate_ * dt, 2 * kPi);
-    if (auto wish = inRun_.Wish(scene, dt)) heading_ = std::atan2(wish->y, wish->x);
+    if (profile_ == Profile::Casual)
+        heading_ = casual_.Heading(scene, dt);
+    else
+        StrollAndDodge(scene, dt);
     float radius = 0;
     if (engine::RectTransform* background = stick.background.get())
         radius = background->size().x / 2 * stick.handleRange;
@@ -152,6 +155,18 @@ void AutoplayBot::Steer(engine::Scene& scene, engine::FloatingJoystick& stick, f
     engine::Vec2 offset = area->LocalToScreen({std::cos(heading_) * reach, std::sin(heading_) * reach}) -
                           area->LocalToScreen({0, 0});
     ui.PointerDrag(pressPoint_ + offset);
+}
+
+// Turns slowly this way and that, and follows the steering's wish whenever it has one.
+void AutoplayBot::StrollAndDodge(engine::Scene& scene, float dt) {
+    turnTimer_ -= dt;
+    if (turnTimer_ <= 0) {
+        std::uniform_real_distribution<float> turn(-2.0f, 2.0f), hold(0.8f, 2.5f);
+        turnRate_ = turn(random_);
+        turnTimer_ = hold(random_);
+    }
+    heading_ = std::fmod(heading_ + turnRate_ * dt, 2 * kPi);
+    if (auto wish = inRun_.Wish(scene, dt)) heading_ = std::atan2(wish->y, wish->x);
 }
 
 void AutoplayBot::Release(engine::Scene& scene) {

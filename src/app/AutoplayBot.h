@@ -11,14 +11,20 @@
 //   bot.Step(scene, dt);          // every frame, before the scene's frame runs
 //
 // It draws its own random numbers, so a run with the bot stays as repeatable as one without.
+//
+// Its profile says how it plays a run: skilled (the default) strolls and dodges with an eye on the
+// whole field (BotSteering), casual plays as a person new to the genre (CasualSteering), idle
+// leaves the stick alone (the hero stands where it is, and runs end soon).
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "app/BotShopping.h"
 #include "app/BotSteering.h"
+#include "app/CasualSteering.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
@@ -39,11 +45,14 @@ public:
     // "shaman", or empty for the bot's own pick, drawn from the seed) and back to the title.
     static std::vector<ScriptStep> LoopScript(const std::string& character, std::uint64_t seed);
 
+    enum class Profile { Idle, Casual, Skilled };
+    // "idle", "casual" or "skilled"; none for another name.
+    static std::optional<Profile> ParseProfile(const std::string& name);
+
     AutoplayBot(std::uint64_t seed, std::vector<ScriptStep> script);
 
     void Step(engine::Scene& scene, float unscaledDeltaTime);
-    // An idle bot leaves the stick alone: the hero stands where it is, and runs end soon.
-    void SetIdle(bool idle) { idle_ = idle; }
+    void SetProfile(Profile profile) { profile_ = profile; }
 
     int presses() const { return presses_; }
 
@@ -54,12 +63,13 @@ private:
     void Press(engine::Scene& scene, engine::UiButton& button);
     bool CloseFinishedAdvert(engine::Scene& scene);
     void Steer(engine::Scene& scene, engine::FloatingJoystick& stick, float dt);
+    void StrollAndDodge(engine::Scene& scene, float dt);
     void Release(engine::Scene& scene);
 
     std::mt19937_64 random_;
     std::vector<ScriptStep> script_;
     BotShopping shopping_;  // buys talents on the title between runs
-    bool idle_ = false;
+    Profile profile_ = Profile::Skilled;
     std::size_t next_ = 0;
     int presses_ = 0;
     float pressCooldown_ = 0;  // a person takes a moment between two presses
@@ -72,4 +82,5 @@ private:
     float turnRate_ = 0;  // radians per second, changed now and then
     float turnTimer_ = 0;
     BotSteering inRun_;  // in a run: away from the crowd, toward pickups
+    CasualSteering casual_;
 };

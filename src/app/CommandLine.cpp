@@ -105,9 +105,15 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         ->expected(0, 1)
         ->check(CLI::IsMember({"", "battle-priest", "shaman"}))
         ->each([&o](const std::string&) { o.autoplay = true; });
-    app.add_flag("--idle-bot", o.idleBot,
-                 "With --autoplay: the bot presses its buttons but never steers, so runs end soon "
-                 "(for trying the loop between runs)")
+    auto* bot = app.add_option("--bot", o.botProfile,
+                               "With --autoplay, how the bot plays: idle (presses its buttons but never "
+                               "steers, so runs end soon), casual (as a person new to the game) or "
+                               "skilled (default)")
+                    ->check(CLI::IsMember({"idle", "casual", "skilled"}))
+                    ->needs(autoplay);
+    app.add_flag_callback(
+           "--idle-bot", [&o] { o.botProfile = "idle"; }, "Another name for --bot idle")
+        ->excludes(bot)
         ->needs(autoplay);
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
     app.add_flag("--stats", o.stats, "Show the frame time and the live objects on screen (F3 toggles)");

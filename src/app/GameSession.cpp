@@ -103,7 +103,7 @@ void GameSession::Connect() {
     });
     if (options_.autoplay) {
         bot_.emplace(options_.seed, AutoplayBot::LoopScript(options_.autoplayCharacter, options_.seed));
-        bot_->SetIdle(options_.idleBot);
+        bot_->SetProfile(AutoplayBot::ParseProfile(options_.botProfile).value_or(AutoplayBot::Profile::Skilled));
     }
     if (launch_) {
         launch_->Begin(options_, scene);

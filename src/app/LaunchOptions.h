@@ -20,7 +20,7 @@ struct LaunchOptions {
     std::string adsMode;         // empty: as the scene says ("fill", "fail:CODE", "silent")
     bool autoplay = false;
     std::string autoplayCharacter;  // "battle-priest", "shaman" or empty (the bot's choice)
-    bool idleBot = false;           // the bot presses its buttons but never steers
+    std::string botProfile = "skilled";  // how the bot plays a run: "idle", "casual" or "skilled"
     bool fullscreen = false;
     bool stats = false;           // the on-screen counter of frame time and live objects
     bool noDamage = false;        // the hero takes no damage (a debug switch, for this launch)

@@ -47,7 +47,9 @@ nlohmann::ordered_json FinishedRuns() {
                         {"level", run.level},
                         {"kills", run.kills},
                         {"coinsEarned", run.coinsEarned},
-                        {"advertTaken", run.advertTaken}});
+                        {"advertTaken", run.advertTaken},
+                        {"levelUps", run.levelUps},
+                        {"talentLevels", run.talentLevels}});
     return runs;
 }
 

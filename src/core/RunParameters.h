@@ -44,4 +44,9 @@ struct RunParameters {
     float enemyAttackSpeed{};           // every enemy's least time between two contact hits
     float nonDropChangeCoin{};          // chance a death that skipped its drop table drops a coin
     float enemyOffScreenDestroyTime{};  // how long a non-rare enemy may stay off screen
+    // Past the schedule's last change the waves stay the same; from this minute on, each minute
+    // multiplies the hit points and the attack of the enemies spawned by the factor once more (1:
+    // the waves stay as the schedule has them), so that every run ends.
+    std::int32_t escalationFromMinute{};
+    float escalationFactor{};
 };

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/Util.h"
+#include "enemies/TimeManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Random.h"
@@ -50,6 +51,12 @@ void Enemy::Start() {
     const GameManager& game = *GameManager::Inst;
     if (game.player) player = &game.player->sceneObject();
 
+    if (const TimeManager* time = TimeManager::Inst.get()) {
+        const float strength =
+            TimeManager::Escalation(time->minute, game.escalationFromMinute, game.escalationFactor);
+        maxHp *= strength;
+        attack *= strength;
+    }
     currentHp = maxHp;
     attackSpeed = attackTimer = game.enemyAttackSpeed;
     nonDropRate = game.nonItemDropRate;

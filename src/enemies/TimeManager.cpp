@@ -71,6 +71,11 @@ const std::vector<EnemyTimer>& TimeManager::Schedule() {
     return rows;
 }
 
+float TimeManager::Escalation(int minute, int fromMinute, float factor) {
+    if (factor <= 0 || minute < fromMinute) return 1;
+    return std::pow(factor, static_cast<float>(minute - fromMinute + 1));
+}
+
 std::string TimeManager::ClockText(int minute, float seconds) {
     const auto wholeSeconds = static_cast<long long>(std::trunc(seconds));
     return engine::NumberFormat::TwoDigits(minute) + " : " + engine::NumberFormat::TwoDigits(wholeSeconds);

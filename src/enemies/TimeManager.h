@@ -34,6 +34,10 @@ public:
     static std::string ClockText(int minute, float seconds);
     // The waves in the order they are evaluated every frame.
     static const std::vector<EnemyTimer>& Schedule();
+    // What an enemy spawned in this minute of the run multiplies its hit points and attack by:
+    // 1 before fromMinute, then factor once more each minute (factor^1 in fromMinute). A factor of 0
+    // or less counts as 1.
+    static float Escalation(int minute, int fromMinute, float factor);
 
 protected:
     void Update() override;

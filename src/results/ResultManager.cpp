@@ -15,6 +15,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/NumberFormat.h"
+#include "meta/PowerUpManager.h"
 #include "pickups/ExpManager.h"
 #include "player/PlayerManager.h"
 #include "presentation/SoundManager.h"
@@ -275,7 +276,12 @@ void ResultManager::DoneButtonModel() {
 
 void ResultManager::RecordRun() {
     const TimeManager& clock = *TimeManager::Inst;
-    finishedRuns.push_back({PlayerManager::Inst->selectCharacter, clock.minute * 60 + clock.seconds,
-                            ExpManager::Inst->currentLevel, enemyCount,
-                            static_cast<int>(GameManager::Inst->coin - purseAtResult_), advertTaken_});
+    const CharacterName character = PlayerManager::Inst->selectCharacter;
+    int talentLevels = 0;
+    if (const PowerUpManager* shop = PowerUpManager::Inst.get())
+        for (std::size_t talent = 0; talent < shop->powerUpDataList.size(); ++talent)
+            talentLevels += shop->LevelOf(character, static_cast<int>(talent));
+    finishedRuns.push_back({character, clock.minute * 60 + clock.seconds, ExpManager::Inst->currentLevel,
+                            enemyCount, static_cast<int>(GameManager::Inst->coin - purseAtResult_),
+                            advertTaken_, ExpManager::Inst->levelUpTimes, talentLevels});
 }

@@ -37,4 +37,6 @@ void ReadRunParameters(const nlohmann::json& data, RunParameters& p) {
     p.enemyAttackSpeed = SceneJson::Get<float>(fixed, "enemyAttackSpeed");
     p.nonDropChangeCoin = SceneJson::Get<float>(fixed, "nonDropChangeCoin");
     p.enemyOffScreenDestroyTime = SceneJson::Get<float>(fixed, "enemyOffScreenDestroyTime");
+    p.escalationFromMinute = SceneJson::Get<std::int32_t>(fixed, "escalationFromMinute");
+    p.escalationFactor = SceneJson::Get<float>(fixed, "escalationFactor");
 }

@@ -1,11 +1,12 @@
 // Enemies: the death step and its drops, the weighted lottery, the beast's item swap, knock-back,
-// leaving the game off screen, contact damage, facing, walking and flying.
+// leaving the game off screen, contact damage, facing, walking and flying, and the late minutes' escalation.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "enemies/EnemyTestScene.h"
+#include "enemies/TimeManager.h"
 #include "engine/scene/Random.h"
 
 namespace {
@@ -299,3 +300,33 @@ TEST(EnemyMoveTest, PassEnemyFliesItsStartLineAtItsOwnRate) {
 }
 
 }  // namespace
+
+TEST(EnemyEscalationTest, FromItsMinuteEachMinuteMultipliesHitPointsAndAttackOnceMore) {
+    struct Case {
+        const char* name;
+        int minute;
+        float factor;
+        float expected;  // the strength the enemy spawns with
+    };
+    const std::vector<Case> cases = {
+        {"before the escalation's minute", 5, 2, 1},
+        {"in its minute, once", 6, 2, 2},
+        {"two minutes on, three times", 8, 2, 8},
+        {"a factor of 1 keeps the schedule's enemies", 20, 1, 1},
+        {"a factor of 0 (missing) counts as 1", 20, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnemyTestScene field;
+        auto& clock = field.scene.CreateObject("TimeManager").AddComponent<TimeManager>();
+        clock.minute = c.minute;
+        field.game->escalationFromMinute = 6;
+        field.game->escalationFactor = c.factor;
+        Enemy& t = field.EnemyTemplate(10);
+        t.attack = 3;
+        Enemy& enemy = field.Spawn(t, {0, 0, 0});
+        EXPECT_FLOAT_EQ(enemy.currentHp, 10 * c.expected);
+        EXPECT_FLOAT_EQ(enemy.attack, 3 * c.expected);
+        EXPECT_FLOAT_EQ(t.maxHp, 10);  // the template stays as the scene made it
+    }
+}

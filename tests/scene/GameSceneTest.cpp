@@ -1,8 +1,10 @@
 // The game's whole scene, built from the shipped data, headless.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/TitleManager.h"
@@ -95,6 +97,38 @@ TEST(GameScene, TitleButtonsLeadThroughTheCharacterChoiceIntoARun) {
     };
     EXPECT_NEAR(walked(6), 0, 1e-3f) << "a drag inside the dead zone moved the hero";
     EXPECT_GT(walked(12), 1) << "a drag past the dead zone did not move the hero";
+}
+
+// Loot lying inside the shaman's barrier ring, where the enemies it holds off die, is picked up
+// by a hero standing still: the pick-up circle reaches past the ring.
+TEST(GameScene, AShamanStandingStillPicksUpTheLootInsideItsBarrierRing) {
+    engine::Scene scene;
+    BuildGameScene(scene, GAME_ASSET_DIR);
+    scene.FinishLoading();
+    auto& ui = scene.System<engine::UiSystem>();
+    Frames(scene, 600);
+    ASSERT_TRUE(ui.ClickButton("OpenCharacterSelect"));
+    Frames(scene, 1);
+    ASSERT_TRUE(ui.ClickButton("ShamanBox"));
+    Frames(scene, 1);
+    ASSERT_TRUE(ui.ClickButton("GameStartButton"));
+    Frames(scene, 2);
+
+    GameManager& game = *GameManager::Inst;
+    const engine::SceneObject& gemTemplate = Named(scene, "Gem1");
+    const engine::Vec3 ring = ProjectilesManager::Inst->barrier->sceneObject().position();
+    constexpr float kRingRadius = 8;  // the barrier's art: 32 pixels across, 2 pixels a unit
+    constexpr float kPi = 3.14159265f;
+    std::vector<engine::Ref<engine::SceneObject>> gems;
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * kPi / 4;
+        const engine::Vec3 at{ring.x + std::cos(angle) * kRingRadius * 0.95f,
+                              ring.y + std::sin(angle) * kRingRadius * 0.95f, 0};
+        gems.emplace_back(&scene.Instantiate(gemTemplate, at, 0, game.dropItemField.get()));
+    }
+    Frames(scene, 60);
+    for (std::size_t i = 0; i < gems.size(); ++i)
+        EXPECT_FALSE(gems[i]) << "gem " << i << " lies there still";
 }
 
 }  // namespace

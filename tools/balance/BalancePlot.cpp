@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "PlotCanvas.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/UiFonts.h"
 
 namespace {
 
@@ -17,48 +17,6 @@ constexpr float kAxisLeft = 205;
 constexpr float kAxisRight = 870;
 constexpr float kRowHeight = 54;
 constexpr float kBarHeight = 20;
-
-const engine::Color kBackground = engine::Color::Rgb(0x17122b);
-const engine::Color kPanel = engine::Color::Rgb(0x221a3d);
-const engine::Color kGrid = engine::Color::Rgb(0x3a3060);
-const engine::Color kTarget = engine::Color::Rgb(0x2d5a3a);
-const engine::Color kText = engine::Color::Rgb(0xf2ecff);
-const engine::Color kDim = engine::Color::Rgb(0xa89cc8);
-const engine::Color kBars[2] = {engine::Color::Rgb(0x5a8cff), engine::Color::Rgb(0xb06ae0)};
-const engine::Color kRange = engine::Color::Rgb(0xffe070);
-
-class Canvas {
-public:
-    explicit Canvas(engine::Renderer& renderer) : renderer_(renderer) {}
-    ~Canvas() {
-        for (engine::TextureId texture : textures_)
-            renderer_.DestroyTexture(texture);
-    }
-
-    void Box(float x, float y, float w, float h, engine::Color color) {
-        renderer_.FillRect({x, y, w, h}, color);
-    }
-
-    // Text with its top at y; align -1 puts its left at x, 0 its centre, 1 its right.
-    void Text(const std::string& text, int size, float x, float y, int align, engine::Color color,
-              bool bold = false) {
-        const engine::RgbaImage image =
-            engine::UiFonts::Render(bold ? engine::FontFace::SansBold : engine::FontFace::Sans, size, 0, text,
-                                    0, engine::TextLineAlign::Left);
-        if (image.Empty()) return;
-        const engine::TextureId texture = renderer_.CreateTexture(image);
-        textures_.push_back(texture);
-        const auto w = static_cast<float>(image.Width());
-        const float left = align < 0 ? x : align == 0 ? x - w / 2 : x - w;
-        renderer_.DrawQuad(
-            texture, {0, 0, image.Width(), image.Height()},
-            engine::RectF{std::round(left), std::round(y), w, static_cast<float>(image.Height())}, color);
-    }
-
-private:
-    engine::Renderer& renderer_;
-    std::vector<engine::TextureId> textures_;
-};
 
 std::string Figures(const BalanceCell& cell) {
     char coins[32] = "";
@@ -74,7 +32,7 @@ std::string Figures(const BalanceCell& cell) {
 }
 
 // One character's rows from `top`; returns the bottom of the panel.
-float DrawPanel(Canvas& canvas, const BalanceResults& results, const std::string& character, int colour,
+float DrawPanel(PlotCanvas& canvas, const BalanceResults& results, const std::string& character, int colour,
                 float top, double axisSeconds, double targetFrom, double targetTo) {
     std::vector<const BalanceCell*> rows;
     for (const BalanceCell& cell : results.cells())
@@ -85,25 +43,25 @@ float DrawPanel(Canvas& canvas, const BalanceResults& results, const std::string
     auto xOf = [&](double seconds) {
         return kAxisLeft + static_cast<float>(seconds / axisSeconds) * (kAxisRight - kAxisLeft);
     };
-    canvas.Box(10, top, kWidth - 20, bottom - top, kPanel);
-    canvas.Text(CharacterLabel(character), 30, 24, top + 6, -1, kText, true);
-    canvas.Box(xOf(targetFrom), bodyTop, xOf(targetTo) - xOf(targetFrom), bottom - 30 - bodyTop, kTarget);
+    canvas.Box(10, top, kWidth - 20, bottom - top, kPlotPanel);
+    canvas.Text(CharacterLabel(character), 30, 24, top + 6, -1, kPlotText, true);
+    canvas.Box(xOf(targetFrom), bodyTop, xOf(targetTo) - xOf(targetFrom), bottom - 30 - bodyTop, kPlotTarget);
     for (int minute = 0; minute * 60 <= axisSeconds; ++minute) {
         const float x = xOf(minute * 60.0);
-        canvas.Box(x, bodyTop, 1, bottom - 30 - bodyTop, kGrid);
-        canvas.Text(std::to_string(minute) + (minute == 0 ? " min" : ""), 16, x, bottom - 26, 0, kDim);
+        canvas.Box(x, bodyTop, 1, bottom - 30 - bodyTop, kPlotGrid);
+        canvas.Text(std::to_string(minute) + (minute == 0 ? " min" : ""), 16, x, bottom - 26, 0, kPlotDim);
     }
     float y = bodyTop;
     for (const BalanceCell* cell : rows) {
         const float barTop = y + 6;
-        canvas.Text(cell->config->label, 19, kLabelRight, barTop - 1, 1, kText);
-        canvas.Box(kAxisLeft, barTop, xOf(cell->survival.median) - kAxisLeft, kBarHeight, kBars[colour]);
+        canvas.Text(cell->profile + ", " + cell->config->label, 19, kLabelRight, barTop - 1, 1, kPlotText);
+        canvas.Box(kAxisLeft, barTop, xOf(cell->survival.median) - kAxisLeft, kBarHeight, kPlotBars[colour]);
         const float middle = barTop + kBarHeight / 2;
         canvas.Box(xOf(cell->survival.min), middle - 1, xOf(cell->survival.max) - xOf(cell->survival.min), 3,
-                   kRange);
+                   kPlotRange);
         for (const auto& [seed, seconds] : cell->survivalBySeed)
-            canvas.Box(xOf(seconds) - 3, middle - 3, 7, 7, kRange);
-        canvas.Text(Figures(*cell), 15, kAxisLeft + 4, barTop + kBarHeight + 3, -1, kDim);
+            canvas.Box(xOf(seconds) - 3, middle - 3, 7, 7, kPlotRange);
+        canvas.Text(Figures(*cell), 15, kAxisLeft + 4, barTop + kBarHeight + 3, -1, kPlotDim);
         y += kRowHeight;
     }
     return bottom;
@@ -120,12 +78,12 @@ bool DrawBalancePlot(const BalanceResults& results, const std::string& path, dou
         longest = std::max(longest, cell.survival.max);
     const double axisSeconds = std::ceil(longest / 60.0) * 60.0;
     {
-        Canvas canvas(*renderer);
-        renderer->BeginFrame(kBackground);
-        canvas.Text("Survival of the first run, by talents", 32, kWidth / 2.0f, 14, 0, kText, true);
+        PlotCanvas canvas(*renderer);
+        renderer->BeginFrame(kPlotBackground);
+        canvas.Text("Survival of the first run, by talents", 32, kWidth / 2.0f, 14, 0, kPlotText, true);
         canvas.Text(
             "bar: median   line: lowest to highest   dots: the seeds   green: the aim for a fresh save", 16,
-            kWidth / 2.0f, 56, 0, kDim);
+            kWidth / 2.0f, 56, 0, kPlotDim);
         float top = 88;
         for (int c = 0; c < 2; ++c)
             top = DrawPanel(canvas, results, BalanceResults::kCharacters[c], c, top, axisSeconds, targetFrom,

@@ -21,31 +21,40 @@ constexpr double kNeverReached = -1e9;
 struct RunFigures {
     double survival = 0, level = 0, kills = 0, coins = 0;
     bool finished = true;
-    double pacedLevelAt = -1;  // seconds into the run; -1: never reached
+    std::vector<double> levelUps;  // seconds into the run, the first reaching level 2
 };
 
-double PacedLevelAt(const nlohmann::json& report) {
-    const nlohmann::json levelUps =
-        report.value("hero", nlohmann::json::object()).value("levelUps", nlohmann::json::array());
+std::vector<double> LevelUps(const nlohmann::json& holder) {
+    std::vector<double> times;
+    const nlohmann::json levelUps = holder.value("levelUps", nlohmann::json::array());
+    if (!levelUps.is_array()) return times;
+    for (const nlohmann::json& time : levelUps)
+        if (time.is_number()) times.push_back(time.get<double>());
+    return times;
+}
+
+double PacedLevelAt(const RunFigures& run) {
     const std::size_t index = kPacedLevel - 2;  // the first level-up reaches level 2
-    return levelUps.is_array() && levelUps.size() > index && levelUps[index].is_number()
-               ? levelUps[index].get<double>()
-               : -1;
+    return run.levelUps.size() > index ? run.levelUps[index] : -1;
+}
+
+nlohmann::json ReadReport(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
+    if (report.is_discarded() || !report.is_object()) return nlohmann::json::object();
+    return report;
+}
+
+RunFigures FinishedRun(const nlohmann::json& run) {
+    return {run.value("survivalSeconds", 0.0), run.value("level", 0.0), run.value("kills", 0.0),
+            run.value("coinsEarned", 0.0), true, LevelUps(run)};
 }
 
 bool ReadRun(const std::filesystem::path& file, RunFigures& run) {
-    std::ifstream in(file);
-    const nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
-    if (report.is_discarded() || !report.is_object()) return false;
+    const nlohmann::json report = ReadReport(file);
     const nlohmann::json& runs = report.value("runs", nlohmann::json::array());
     if (!runs.empty()) {
-        const nlohmann::json& first = runs.front();
-        run = {first.value("survivalSeconds", 0.0),
-               first.value("level", 0.0),
-               first.value("kills", 0.0),
-               first.value("coinsEarned", 0.0),
-               true,
-               PacedLevelAt(report)};
+        run = FinishedRun(runs.front());
         return true;
     }
     // Still in the first run when the session's time was up.
@@ -60,9 +69,11 @@ bool ReadRun(const std::filesystem::path& file, RunFigures& run) {
            counters.value("enemyCount", 0.0),
            0,
            false,
-           PacedLevelAt(report)};
+           LevelUps(hero)};
     return true;
 }
+
+}  // namespace
 
 Spread SpreadOf(std::vector<double> values) {
     if (values.empty()) return {};
@@ -72,11 +83,13 @@ Spread SpreadOf(std::vector<double> values) {
     return {static_cast<int>(n), median, values.front(), values.back()};
 }
 
-Spread SpreadOf(const std::map<long, double>& bySeed) {
+namespace {
+
+Spread SpreadOfSeeds(const std::map<long, double>& bySeed) {
     std::vector<double> values;
     for (const auto& [seed, value] : bySeed)
         values.push_back(value);
-    return SpreadOf(std::move(values));
+    return ::SpreadOf(std::move(values));
 }
 
 // The number of the seed in "<character>-<seed>.json", for ordering; -1 when it is none.
@@ -116,57 +129,128 @@ std::string CharacterLabel(const std::string& character) {
     return character == "shaman" ? "Shaman" : "Battle Priest";
 }
 
+const char* const BalanceResults::kProfiles[3] = {"idle", "casual", "skilled"};
+
+namespace {
+
+// Every <character>-<seed>.json of the folder, by seed.
+std::map<long, std::filesystem::path> ReportsBySeed(const std::filesystem::path& folder,
+                                                    const std::string& character) {
+    std::map<long, std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const long seed = SeedOf(entry.path(), character);
+        if (seed >= 0 && entry.path().extension() == ".json") files[seed] = entry.path();
+    }
+    return files;
+}
+
+// The talent levels of a character's whole page: those of the set-up with every talent at its maximum.
+int MaxTalentLevels(const std::vector<BalanceConfig>& configs, const std::string& character) {
+    int sum = 0;
+    for (const BalanceConfig& config : configs)
+        if (config.id == "all")
+            for (int level : character == "shaman" ? config.shamanLevels : config.battlePriestLevels)
+                sum += level;
+    return sum;
+}
+
+// Whether the save at the session's exit holds every talent level of the character's page.
+bool FullyBought(const nlohmann::json& report, const std::string& character, int maxLevels) {
+    const nlohmann::json levels = report.value("save", nlohmann::json::object())
+                                      .value("talents", nlohmann::json::object())
+                                      .value(character, nlohmann::json::array());
+    int sum = 0;
+    for (const nlohmann::json& level : levels)
+        if (level.is_number_integer()) sum += level.get<int>();
+    return maxLevels > 0 && sum >= maxLevels;
+}
+
+BalanceCell MakeCell(const std::string& character, const std::string& profile, const BalanceConfig& config,
+                     const std::map<long, RunFigures>& bySeed) {
+    BalanceCell cell;
+    cell.character = character;
+    cell.profile = profile;
+    cell.config = &config;
+    cell.sessions = static_cast<int>(bySeed.size());
+    std::vector<double> level, pacedLevelAt, kills;
+    for (const auto& [seed, run] : bySeed) {
+        cell.survivalBySeed[seed] = run.survival;
+        cell.levelUpsBySeed[seed] = run.levelUps;
+        level.push_back(run.level);
+        const double paced = PacedLevelAt(run);
+        if (paced >= 0) pacedLevelAt.push_back(paced);
+        cell.paceBySeed[seed] = paced >= 0 ? -paced : kNeverReached;
+        kills.push_back(run.kills);
+        if (run.finished)
+            cell.coinsBySeed[seed] = run.coins;
+        else
+            ++cell.unfinished;
+    }
+    cell.survival = SpreadOfSeeds(cell.survivalBySeed);
+    cell.level = SpreadOf(level);
+    cell.pacedLevelAt = SpreadOf(pacedLevelAt);
+    cell.kills = SpreadOf(kills);
+    cell.coins = SpreadOfSeeds(cell.coinsBySeed);
+    return cell;
+}
+
+}  // namespace
+
 BalanceResults BalanceResults::Read(const std::vector<BalanceConfig>& configs,
                                     const std::filesystem::path& runs) {
     BalanceResults results;
     for (const char* character : kCharacters) {
         for (const BalanceConfig& config : configs) {
-            std::map<long, RunFigures> bySeed;
-            std::error_code error;
-            for (const auto& entry : std::filesystem::directory_iterator(runs / config.id, error)) {
-                const long seed = SeedOf(entry.path(), character);
-                RunFigures run;
-                if (seed >= 0 && entry.path().extension() == ".json" && ReadRun(entry.path(), run))
-                    bySeed[seed] = run;
+            for (const char* profile : kProfiles) {
+                std::map<long, RunFigures> bySeed;
+                for (const auto& [seed, file] : ReportsBySeed(runs / config.id / profile, character)) {
+                    RunFigures run;
+                    if (ReadRun(file, run)) bySeed[seed] = run;
+                }
+                if (bySeed.empty()) continue;
+                results.cells_.push_back(MakeCell(character, profile, config, bySeed));
             }
-            if (bySeed.empty()) continue;
-            BalanceCell cell;
-            cell.character = character;
-            cell.config = &config;
-            cell.sessions = static_cast<int>(bySeed.size());
-            std::vector<double> level, pacedLevelAt, kills;
-            for (const auto& [seed, run] : bySeed) {
-                cell.survivalBySeed[seed] = run.survival;
-                level.push_back(run.level);
-                if (run.pacedLevelAt >= 0) pacedLevelAt.push_back(run.pacedLevelAt);
-                cell.paceBySeed[seed] = run.pacedLevelAt >= 0 ? -run.pacedLevelAt : kNeverReached;
-                kills.push_back(run.kills);
-                if (run.finished)
-                    cell.coinsBySeed[seed] = run.coins;
-                else
-                    ++cell.unfinished;
+        }
+        const int talentLevels = MaxTalentLevels(configs, character);
+        for (const char* profile : kProfiles) {
+            SessionCell session{character, profile, {}, {}};
+            for (const auto& [seed, file] : ReportsBySeed(runs / kSessionId / profile, character)) {
+                const nlohmann::json report = ReadReport(file);
+                std::vector<double> survival;
+                int boughtOutBy = 0;
+                for (const nlohmann::json& run : report.value("runs", nlohmann::json::array())) {
+                    survival.push_back(run.value("survivalSeconds", 0.0));
+                    if (boughtOutBy == 0 && talentLevels > 0 && run.value("talentLevels", 0) >= talentLevels)
+                        boughtOutBy = static_cast<int>(survival.size()) - 1;
+                }
+                // Bought out after the session's last run: the save at exit shows it.
+                if (boughtOutBy == 0 && FullyBought(report, character, talentLevels))
+                    boughtOutBy = static_cast<int>(survival.size());
+                session.survivalBySeed[seed] = std::move(survival);
+                session.boughtOutBySeed[seed] = boughtOutBy;
             }
-            cell.survival = SpreadOf(cell.survivalBySeed);
-            cell.level = SpreadOf(level);
-            cell.pacedLevelAt = SpreadOf(pacedLevelAt);
-            cell.kills = SpreadOf(kills);
-            cell.coins = SpreadOf(cell.coinsBySeed);
-            results.cells_.push_back(std::move(cell));
+            if (!session.survivalBySeed.empty()) results.sessions_.push_back(std::move(session));
         }
     }
     return results;
 }
 
+const BalanceCell* BalanceResults::Find(const std::string& character, const std::string& profile,
+                                        const std::string& config) const {
+    for (const BalanceCell& cell : cells_)
+        if (cell.character == character && cell.profile == profile && cell.config->id == config) return &cell;
+    return nullptr;
+}
+
 std::string BalanceResults::Table() const {
     const std::string paced = std::to_string(kPacedLevel);
-    std::string table = "| character | talents | runs | survival s | level | level " + paced +
+    std::string table = "| character | player | talents | runs | survival s | level | level " + paced +
                         " at s | kills | coins | survival against a fresh save | level " + paced +
                         " against a fresh save | coins against a fresh save |\n"
-                        "|---|---|---|---|---|---|---|---|---|---|---|\n";
-    const BalanceCell* fresh = nullptr;
+                        "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const BalanceCell& cell : cells_) {
-        if (cell.config->id == "fresh") fresh = &cell;
-        if (fresh && fresh->character != cell.character) fresh = nullptr;
+        const BalanceCell* fresh = Find(cell.character, cell.profile, "fresh");
         auto against = [&](Spread BalanceCell::*spread, std::map<long, double> BalanceCell::*bySeed,
                            const char* unit) -> std::string {
             if (!fresh || fresh == &cell) return "-";
@@ -175,7 +259,7 @@ std::string BalanceResults::Table() const {
         std::string runs = std::to_string(cell.sessions);
         if (cell.unfinished > 0) runs += " (" + std::to_string(cell.unfinished) + " unfinished)";
         const char* spread = "%.0f (%.0f-%.0f)";
-        table += "| " + CharacterLabel(cell.character) + " | " + cell.config->label + " | " + runs + " | " +
+        table += "| " + CharacterLabel(cell.character) + " | " + cell.profile + " | " + cell.config->label + " | " + runs + " | " +
                  Cell(cell.survival, spread) + " | " + Cell(cell.level, spread) + " | " +
                  Cell(cell.pacedLevelAt, spread) + " | " + Cell(cell.kills, spread) + " | " +
                  Cell(cell.coins, spread) + " | " +
