@@ -6,7 +6,7 @@
 file(REMOVE_RECURSE ${OUT}/autoplay-loop-save)
 file(MAKE_DIRECTORY ${OUT}/autoplay-loop-save)
 execute_process(
-  COMMAND ${GAME} --headless --seconds 300 --seed 3 --autoplay battle-priest --idle-bot --save-dir ${OUT}/autoplay-loop-save
+  COMMAND ${GAME} --headless --seconds 420 --seed 3 --autoplay battle-priest --idle-bot --save-dir ${OUT}/autoplay-loop-save
           --report ${OUT}/autoplay-loop.json
   RESULT_VARIABLE code OUTPUT_QUIET)
 if(NOT code EQUAL 0)

@@ -4,7 +4,7 @@
 set(report ${OUT}/summary-report.json)
 set(shot ${OUT}/summary-shot.png)
 file(REMOVE ${report} ${shot})
-execute_process(COMMAND ${GAME} --headless --autoplay battle-priest --idle-bot --seconds 40 --seed 6
+execute_process(COMMAND ${GAME} --headless --autoplay battle-priest --idle-bot --seconds 120 --seed 6
                         --screenshot ${shot} --screenshot-at 5 --report ${report} --summary
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_QUIET)
 file(READ ${report} json)
@@ -15,7 +15,7 @@ foreach(key level kills coinsEarned)
 endforeach()
 string(JSON state GET "${json}" state)
 set(expected
-    "^Played 0:40 of game time, ${runs} runs? finished:\n"
+    "^Played 2:00 of game time, ${runs} runs? finished:\n"
     "\n  run 1, the battle priest: survived [0-9]+:[0-5][0-9], level ${level}, ${kills} kills?, ${coinsEarned} coins?\n"
     "\nScreenshot: ${shot}\nReport \\(JSON\\): ${report}\n$")
 if(state STREQUAL "run")

@@ -77,7 +77,10 @@ TEST(ShopAndSettingsScene, BuySaysWhatIsMissingAndIsDimmedWhenItCannotBuy) {
     auto& ui = scene.System<engine::UiSystem>();
     Frames(scene, 600);
     PowerUpManager& shop = *PowerUpManager::Inst;
-    GameManager::Inst->coin = 40;
+    const int price = shop.powerUpDataList[0].priceList[0];
+    ASSERT_GT(price, 4);
+    const int held = price - 3;  // three coins short
+    GameManager::Inst->coin = static_cast<float>(held);
     ASSERT_TRUE(ui.ClickButton("OpenPowerUp"));
     Frames(scene, 1);
     const engine::Color bright = engine::Color::White();
@@ -88,18 +91,16 @@ TEST(ShopAndSettingsScene, BuySaysWhatIsMissingAndIsDimmedWhenItCannotBuy) {
         return at;
     };
     EXPECT_TRUE(shop.purseText->sceneObject().activeInHierarchy());
-    EXPECT_EQ(shop.purseText->text, "40");
+    EXPECT_EQ(shop.purseText->text, std::to_string(held));
     EXPECT_EQ(marked(), 0);
-    const int price = shop.powerUpDataList[0].priceList[0];
-    ASSERT_GT(price, 40);
     EXPECT_NE(shop.buyButton->normalColor, bright);
     EXPECT_FALSE(shop.shortText->sceneObject().activeInHierarchy());
 
     ASSERT_TRUE(ui.ClickButton("BuyButton"));
     EXPECT_TRUE(shop.shortText->sceneObject().activeInHierarchy());
-    EXPECT_EQ(shop.shortText->text, std::to_string(price - 40) + " more coins needed");
+    EXPECT_EQ(shop.shortText->text, "3 more coins needed");
     EXPECT_EQ(shop.powerUpLevelList[0], 0);
-    EXPECT_FLOAT_EQ(GameManager::Inst->coin, 40);
+    EXPECT_FLOAT_EQ(GameManager::Inst->coin, static_cast<float>(held));
     EXPECT_EQ(PowerUpManager::ShortText(1), "1 more coin needed");
 
     GameManager::Inst->coin = 100000;
