@@ -55,7 +55,10 @@ std::unique_ptr<GameSession> GameSession::Open(const LaunchOptions& options,
 GameSession::GameSession(const LaunchOptions& options, Presentation view,
                          std::unique_ptr<SessionLaunch> launch)
     : options_(options),
-      settings_{options.seconds, options.screenshotPath, options.screenshotAt},
+      settings_{.seconds = options.seconds,
+                .screenshotPath = options.screenshotPath,
+                .screenshotAt = options.screenshotAt,
+                .replaySpeed = options.replaySpeed},
       view_(std::move(view)),
       launch_(std::move(launch)) {
     // Headless, a session without --seconds has a default length; the monkey's goes on until it

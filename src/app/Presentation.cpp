@@ -1,5 +1,6 @@
 #include "app/Presentation.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/app/SplashScreen.h"
@@ -18,6 +19,10 @@ constexpr float kNoticeMargin = 12;
 // The HUD's top band (the clock, the level, the coin counter, the item boxes; the title's purse)
 // ends about a third of the game's width below its top edge: notices sit just under it.
 constexpr float kNoticeTopOfWidth = 0.36f;
+// The replay's progress bar: a few pixels of the game's gold on a dark track, at the very bottom.
+constexpr float kProgressOfHeight = 0.006f;
+const engine::Color kProgressTrack{0, 0, 0, 0.6f};
+const engine::Color kProgressFill = engine::Color::Rgb(0xffdf6b);
 }  // namespace
 
 Presentation Presentation::ForWindow(bool fullscreen) {
@@ -66,6 +71,7 @@ void Presentation::Draw(engine::Scene& scene) {
     // A screenshot shows the game, not the notice or the counter.
     if (!std::exchange(capturing_, false)) {
         DrawNotice();
+        DrawProgress();
         stats_->Draw(*renderer_);
     }
     renderer_->EndFrame();
@@ -91,6 +97,15 @@ void Presentation::DrawNotice() {
                         engine::Color{0, 0, 0, 0.7f});
     renderer_->DrawQuad(text->texture, {0, 0, text->width, text->height}, engine::RectF{x, y, w, h},
                         engine::Color::White());
+}
+
+void Presentation::DrawProgress() {
+    if (!progress_) return;
+    const engine::RectF game = renderer_->viewport();
+    const float h = std::max(2.0f, game.h * kProgressOfHeight);
+    const float y = game.y + game.h - h;
+    renderer_->FillRect({game.x, y, game.w, h}, kProgressTrack);
+    renderer_->FillRect({game.x, y, game.w * std::clamp(*progress_, 0.0f, 1.0f), h}, kProgressFill);
 }
 
 void Presentation::CaptureNextFrame() {

@@ -10,6 +10,12 @@ std::optional<unsigned long long> SessionHooks::frameLimit() const {
     return std::nullopt;
 }
 
+std::optional<float> SessionHooks::replayed() const {
+    if (!replayer) return std::nullopt;
+    const std::size_t total = replayer->recording().frames.size();
+    return total == 0 ? 1.0f : static_cast<float>(replayer->frame()) / static_cast<float>(total);
+}
+
 float SessionHooks::Step(float dt) const {
     return replayer && !replayer->finished() ? replayer->step() : dt;
 }

@@ -35,6 +35,8 @@ public:
     // A replay runs for its recorded frames; nothing: as long as the loop was asked (the monkey
     // stops it once it has pressed enough).
     std::optional<unsigned long long> frameLimit() const;
+    // How much of the replay has been played, 0 to 1; nothing without a replay.
+    std::optional<float> replayed() const;
     float Step(float dt) const;
     void Arrive(engine::Scene& scene);
     void Act(engine::Scene& scene, float dt);

@@ -50,7 +50,6 @@ std::optional<std::string> SessionLaunch::PrepareReplay(LaunchOptions& options) 
     options.adsMode = start.adsMode;
     options.noDamage = start.noDamage;
     options.debugMode = start.debugMode;
-    options.headless = true;
     replayFolder_ = MakeScratchFolder();
     if (replayFolder_.empty()) return std::string("no folder could be made for the replay's save");
     options.saveDir = replayFolder_.string();
@@ -110,7 +109,11 @@ int SessionLaunch::Finish(const engine::Scene& scene) {
                           " times; every invariant held");
     if (const Replayer* replay = session_.replayer ? &*session_.replayer : nullptr) {
         const Recording& recorded = replay->recording();
-        if (recorded.crashed) {
+        if (!replay->finished()) {
+            // The viewer closed the window before the end: nothing to compare.
+            engine::Log::Info("the replay was stopped at frame " + std::to_string(replay->frame()) + " of " +
+                              std::to_string(recorded.frames.size()));
+        } else if (recorded.crashed) {
             engine::Log::Info("replayed the " + std::to_string(recorded.frames.size()) +
                               " frames before the recorded session died");
         } else if (recorded.endHash != hash) {

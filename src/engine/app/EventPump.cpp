@@ -41,6 +41,8 @@ void ReadAppKey(const SDL_Event& event, AppKeys& keys) {
     if (event.key.keysym.sym == SDLK_F11) keys.toggleFullscreen = true;
     if (event.key.keysym.sym == SDLK_F12) keys.screenshot = true;
     if (event.key.keysym.sym == SDLK_F3) keys.toggleStats = true;
+    if (event.key.keysym.sym >= SDLK_1 && event.key.keysym.sym <= SDLK_9)
+        keys.digit = static_cast<int>(event.key.keysym.sym - SDLK_1) + 1;
 }
 }  // namespace
 
@@ -49,6 +51,16 @@ AppKeys EventPump::Drain(UiSystem& ui) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Dispatch(event, ui, keys);
+    return keys;
+}
+
+AppKeys EventPump::DrainWatching() {
+    AppKeys keys;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) AppEvents::RequestQuit();
+        ReadAppKey(event, keys);
+    }
     return keys;
 }
 
