@@ -43,6 +43,12 @@ std::unique_ptr<Recorder> Recorder::Open(const std::string& path, const Recordin
     return recorder;
 }
 
+std::unique_ptr<Recorder> Recorder::InMemory(const RecordingStart& start, engine::UiSystem& ui) {
+    std::unique_ptr<Recorder> recorder(new Recorder(nullptr, "", ui));
+    recorder->Put(FormatStart(start));
+    return recorder;
+}
+
 Recorder::Recorder(std::FILE* file, std::string path, engine::UiSystem& ui)
     : file_(file), path_(std::move(path)), ui_(ui) {
     engine::EventPump::SetListener([this](const SDL_Event& event) {
@@ -83,7 +89,7 @@ void Recorder::Detach() {
 }
 
 void Recorder::Abandon() {
-    if (!file_) return;
+    if (!file_) return;  // also once finished
     if (live == this) live = nullptr;  // first: a crash inside this must not come back here
     if (inFrame_) WritePending();
     Put(SealedLine(kCrashedWords, sum_));
@@ -106,13 +112,25 @@ void Recorder::EnterFrame(float dt) {
 }
 
 void Recorder::Put(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+    if (file_ && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
     sum_ = Checksum(text, sum_);
+    if (!keptWhole_) return;
+    if (kept_.size() + text.size() > kMostKeptBytes) {
+        keptWhole_ = false;
+        std::string().swap(kept_);
+        return;
+    }
+    kept_ += text;
+}
+
+std::optional<std::string> Recorder::SoFar(const std::string& stateHash) const {
+    if (!keptWhole_) return std::nullopt;
+    return kept_ + SealedLine(FormatEnd(frames_, stateHash), sum_);
 }
 
 void Recorder::WritePending() {
     Put(FormatFrame(frame_));
-    std::fflush(file_);
+    if (file_) std::fflush(file_);
     frame_.inputs.clear();
     ++frames_;
     inFrame_ = false;
@@ -125,6 +143,7 @@ void Recorder::EndFrame() {
 
 bool Recorder::Finish(const std::string& stateHash) {
     Detach();
+    if (!file_) return true;
     Put(SealedLine(FormatEnd(frames_, stateHash), sum_));
     bool written = std::fclose(std::exchange(file_, nullptr)) == 0 && !failed_;
     if (!written) engine::Log::Warning("could not write the whole recording " + path_);

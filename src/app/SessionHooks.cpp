@@ -1,5 +1,8 @@
 #include "app/SessionHooks.h"
 
+#include <utility>
+
+#include "app/RunReport.h"
 #include "engine/app/SplashScreen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
@@ -21,6 +24,8 @@ float SessionHooks::Step(float dt) const {
 }
 
 void SessionHooks::Arrive(engine::Scene& scene) {
+    if (std::exchange(replayAsked_, false) && recorder && shareReplay)
+        shareReplay(recorder->SoFar(StateHash(scene)));
     if (replayer && !replayer->finished()) replayer->Arrive(scene.System<engine::UiSystem>());
 }
 
