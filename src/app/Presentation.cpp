@@ -90,7 +90,9 @@ void Presentation::DrawNotice() {
         notices_->Get(*renderer_, {.text = notice_, .pixelSize = kNoticePixels});
     if (!text) return;
     const engine::RectF game = renderer_->viewport();
-    const float w = static_cast<float>(text->width), h = static_cast<float>(text->height);
+    // A line wider than the game (a long path) is drawn smaller, whole.
+    const float fit = std::min(1.0f, (game.w - 4 * kNoticeMargin) / static_cast<float>(text->width));
+    const float w = static_cast<float>(text->width) * fit, h = static_cast<float>(text->height) * fit;
     const float x = game.x + (game.w - w) / 2;
     const float y = game.y + game.w * kNoticeTopOfWidth;
     renderer_->FillRect({x - kNoticeMargin, y - kNoticeMargin / 2, w + 2 * kNoticeMargin, h + kNoticeMargin},

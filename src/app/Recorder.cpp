@@ -43,8 +43,10 @@ std::unique_ptr<Recorder> Recorder::Open(const std::string& path, const Recordin
     return recorder;
 }
 
-std::unique_ptr<Recorder> Recorder::InMemory(const RecordingStart& start, engine::UiSystem& ui) {
+std::unique_ptr<Recorder> Recorder::InMemory(const RecordingStart& start, engine::UiSystem& ui,
+                                             std::size_t keepAtMost) {
     std::unique_ptr<Recorder> recorder(new Recorder(nullptr, "", ui));
+    recorder->keepAtMost_ = keepAtMost;
     recorder->Put(FormatStart(start));
     return recorder;
 }
@@ -115,7 +117,7 @@ void Recorder::Put(const std::string& text) {
     if (file_ && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
     sum_ = Checksum(text, sum_);
     if (!keptWhole_) return;
-    if (kept_.size() + text.size() > kMostKeptBytes) {
+    if (kept_.size() + text.size() > keepAtMost_) {
         keptWhole_ = false;
         std::string().swap(kept_);
         return;

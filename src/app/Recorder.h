@@ -27,9 +27,10 @@ class Recorder {
 public:
     static std::unique_ptr<Recorder> Open(const std::string& path, const RecordingStart& start,
                                           engine::UiSystem& ui);
-    static std::unique_ptr<Recorder> InMemory(const RecordingStart& start, engine::UiSystem& ui);
     // About two hours of a person's play.
     static constexpr std::size_t kMostKeptBytes = std::size_t{48} << 20;
+    static std::unique_ptr<Recorder> InMemory(const RecordingStart& start, engine::UiSystem& ui,
+                                              std::size_t keepAtMost = kMostKeptBytes);
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -45,7 +46,7 @@ public:
 
     const std::string& path() const { return path_; }
     // Between frames: the recording up to the last frame, ended as if the session ended there in
-    // `stateHash` (the state after that frame). Nothing once the session outgrew kMostKeptBytes.
+    // `stateHash` (the state after that frame). Nothing once the session outgrew what is kept.
     std::optional<std::string> SoFar(const std::string& stateHash) const;
 
 private:
@@ -60,6 +61,7 @@ private:
     std::FILE* file_;  // null: in memory alone
     std::string path_;
     std::string kept_;         // every byte written so far, while it fits
+    std::size_t keepAtMost_ = kMostKeptBytes;
     bool keptWhole_ = true;
     engine::UiSystem& ui_;
     RecordedFrame frame_;

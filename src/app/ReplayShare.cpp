@@ -1,6 +1,7 @@
 #include "app/ReplayShare.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/scene/Log.h"
@@ -15,6 +16,17 @@
 namespace {
 // Names tried before giving up: a folder full of them is a folder something is wrong with.
 constexpr int kMostAttempts = 100;
+
+#ifndef __EMSCRIPTEN__
+// The path as a person writes it: the home folder as "~".
+std::string Abbreviated(const std::filesystem::path& path) {
+    const std::string text = path.string();
+    const char* home = std::getenv("HOME");
+    const std::string prefix = home && *home ? std::filesystem::path(home).string() + "/" : "";
+    if (prefix.size() > 1 && text.starts_with(prefix)) return "~/" + text.substr(prefix.size());
+    return text;
+}
+#endif
 }  // namespace
 
 std::string ReplayFileName(std::time_t when, int attempt) {
@@ -68,6 +80,6 @@ std::string ShareReplay(const std::optional<std::string>& recording) {
         return "could not save the replay";
     }
     engine::Log::Info("replay saved: " + path->string());
-    return "replay saved: " + path->string();
+    return "replay saved: " + Abbreviated(*path);
 #endif
 }

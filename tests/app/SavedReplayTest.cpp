@@ -96,6 +96,27 @@ TEST(SavedReplay, ReplaysToTheStateOfTheFrameItWasSavedAfter) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(SavedReplay, ASessionBeyondWhatIsKeptSavesNothing) {
+    Game game;
+    RecordingStart start;
+    auto recorder = Recorder::InMemory(start, game.ui, 2000);
+    int frames = 0;
+    for (; recorder->SoFar("0") && frames < 1000; ++frames) {
+        recorder->EnterFrame(kStep);
+        game.ui.PointerDown({100, 100});
+        game.ui.PointerUp({100, 100});
+        game.Frame();
+        recorder->EndFrame();
+    }
+    EXPECT_GT(frames, 2) << "a short session is kept";
+    EXPECT_LT(frames, 1000) << "the session outgrew 2000 bytes and was still kept";
+    recorder->EnterFrame(kStep);
+    game.Frame();
+    recorder->EndFrame();
+    EXPECT_FALSE(recorder->SoFar("0")) << "kept again after it had been let go";
+    EXPECT_EQ(ShareReplay(std::nullopt), "replay too long");
+}
+
 TEST(SavedReplay, AFolderThatCannotBeMadeSavesNothing) {
     EXPECT_FALSE(WriteNewReplayFile("/proc/no-such/folder", "text", 0));
 }
