@@ -27,7 +27,7 @@ class Recorder {
 public:
     static std::unique_ptr<Recorder> Open(const std::string& path, const RecordingStart& start,
                                           engine::UiSystem& ui);
-    // About two hours of a person's play.
+    // About four hours of play with a finger moving on every frame (56 bytes a frame at 60 a second).
     static constexpr std::size_t kMostKeptBytes = std::size_t{48} << 20;
     static std::unique_ptr<Recorder> InMemory(const RecordingStart& start, engine::UiSystem& ui,
                                               std::size_t keepAtMost = kMostKeptBytes);

@@ -25,7 +25,10 @@ void ReplayPace::Pass(double realSeconds) {
 }
 
 bool ReplayPace::Take(float step) {
-    if (due_ < step) return false;
-    due_ -= step;
+    // A recorded frame longer than what is caught up on (a hitch, the load before the first
+    // frame) plays once that much is due, else the replay would stop at it for good.
+    const bool full = due_ >= kMostBehind * speed_;
+    if (due_ < step && !full) return false;
+    due_ = std::max(due_ - step, 0.0);
     return true;
 }

@@ -53,4 +53,16 @@ TEST(ReplayPace, AStallIsNotCaughtUpInOnePicture) {
     EXPECT_EQ(FramesPlayed(pace, 1, -3.0), 0);
 }
 
+TEST(ReplayPace, ARecordedHitchLongerThanTheCatchUpStillPlays) {
+    ReplayPace pace(1);
+    int played = 0;
+    for (int picture = 0; picture < 60 && played == 0; ++picture) {
+        pace.Pass(1.0 / 60);
+        if (pace.Take(0.5f)) ++played;
+    }
+    EXPECT_EQ(played, 1) << "a recorded half-second frame never played";
+    pace.Pass(2.0 / 60);
+    EXPECT_TRUE(pace.Take(kStep)) << "the frames after the hitch play at the ordinary pace";
+}
+
 }  // namespace
