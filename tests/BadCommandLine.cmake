@@ -25,6 +25,8 @@ set(cases
     "--seed 0x10|from 0 to 18446744073709551615"
     "--idle-bot|--idle-bot requires --autoplay"
     "--screenshot-at 3|--screenshot-at requires --screenshot"
+    "--replay-speed 2|--replay-speed requires --replay"
+    "--replay x.rec --replay-speed 3|not in {1,2,4,8}"
     "--headless --seconds 0.1 --assets ${partial}|not the game's assets"
     "--write-sounds ${OUT}/partial-sounds --assets ${partial}|not the game's assets"
     "--write-sounds ${OUT}/partial-sounds --assets ${bad_sounds}|nothing written"

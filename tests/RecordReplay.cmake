@@ -1,7 +1,19 @@
 # Records sessions of each kind (headless autoplay, a window's autoplay, one that starts from a
-# save, the monkey) and fails unless each replay ends in its recorded state hash; then damaged
+# save, the monkey) and fails unless each replay ends in its recorded state hash, headless and (the
+# window's) in a window at 8x; then damaged
 # recordings must be refused with a message and exit status 2, never a crash nor a replay.
 # Called by CTest with -DGAME=<path to the game> -DOUT=<dir>; the window is SDL's dummy driver's.
+# The replay of `rec` (with the options after it) must end in the state `hash` in `report`.
+function(expect_replay rec hash report)
+  execute_process(COMMAND ${GAME} --replay ${rec} ${ARGN} --report ${report} RESULT_VARIABLE code
+                  ERROR_VARIABLE said OUTPUT_QUIET)
+  file(READ ${report} replayed)
+  string(REGEX MATCH "\"stateHash\": \"[0-9a-f]+\"" hash_replayed "${replayed}")
+  if(NOT code EQUAL 0 OR hash STREQUAL "" OR NOT hash STREQUAL hash_replayed OR NOT said MATCHES "recorded state")
+    message(FATAL_ERROR "${rec} ${ARGN} replayed with exit ${code} (${said}): ${hash} vs ${hash_replayed}")
+  endif()
+endfunction()
+
 function(record_and_replay name)
   set(rec ${OUT}/replay-${name}.rec)
   execute_process(COMMAND ${GAME} ${ARGN} --record ${rec} --report ${OUT}/recorded-${name}.json
@@ -9,16 +21,11 @@ function(record_and_replay name)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "the recorded ${name} session exited with ${code}: ${said}")
   endif()
-  execute_process(COMMAND ${GAME} --replay ${rec} --report ${OUT}/replayed-${name}.json RESULT_VARIABLE code
-                  ERROR_VARIABLE said OUTPUT_QUIET)
-  foreach(run recorded replayed)
-    file(READ ${OUT}/${run}-${name}.json report)
-    string(REGEX MATCH "\"stateHash\": \"[0-9a-f]+\"" hash_${run} "${report}")
-  endforeach()
-  if(NOT code EQUAL 0 OR hash_recorded STREQUAL "" OR NOT hash_recorded STREQUAL hash_replayed)
-    message(FATAL_ERROR "the ${name} replay exited with ${code} (${said}): ${hash_recorded} vs ${hash_replayed}")
-  endif()
-  message(STATUS "${name} recorded and replayed: ${hash_recorded}")
+  file(READ ${OUT}/recorded-${name}.json report)
+  string(REGEX MATCH "\"stateHash\": \"[0-9a-f]+\"" hash "${report}")
+  expect_replay(${rec} "${hash}" ${OUT}/replayed-${name}.json --headless)
+  message(STATUS "${name} recorded and replayed: ${hash}")
+  set(hash_${name} "${hash}" PARENT_SCOPE)
 endfunction()
 
 set(saved ${OUT}/replay-save)
@@ -28,6 +35,8 @@ record_and_replay(headless --headless --seconds 25 --seed 13 --autoplay)
 record_and_replay(window --seconds 12 --seed 5 --autoplay)
 record_and_replay(from-save --headless --seconds 25 --seed 8 --autoplay shaman --save-dir ${saved})
 record_and_replay(monkey --headless --monkey 600 --seed 3)
+# Shown in a window, several recorded frames to a picture, the replay steps the same frames.
+expect_replay(${OUT}/replay-window.rec "${hash_window}" ${OUT}/watched-window.json --replay-speed 8)
 
 # The save the session started from is part of the recording: its report's purse is the save's.
 file(READ ${OUT}/recorded-from-save.json report)
@@ -89,7 +98,7 @@ file(WRITE ${OUT}/damaged-empty.rec "")
 file(MAKE_DIRECTORY ${OUT}/damaged-folder.rec)
 list(APPEND damages garbage empty missing folder)
 foreach(damage ${damages})
-  execute_process(COMMAND ${GAME} --replay ${OUT}/damaged-${damage}.rec RESULT_VARIABLE code
+  execute_process(COMMAND ${GAME} --replay ${OUT}/damaged-${damage}.rec --headless RESULT_VARIABLE code
                   ERROR_VARIABLE said OUTPUT_QUIET TIMEOUT 60)
   if(NOT code EQUAL 2 OR said STREQUAL "")
     message(FATAL_ERROR "the ${damage} recording gave exit ${code} and '${said}'")

@@ -28,7 +28,7 @@ function(signal_session signal view)
   if(EXISTS ${dir}/trace)
     file(READ ${dir}/trace trace)
   endif()
-  execute_process(COMMAND ${GAME} --replay ${dir}/run.rec RESULT_VARIABLE replayed ERROR_VARIABLE said
+  execute_process(COMMAND ${GAME} --replay ${dir}/run.rec --headless RESULT_VARIABLE replayed ERROR_VARIABLE said
                   OUTPUT_QUIET)
   set(dir ${dir} PARENT_SCOPE)
   set(status ${status} PARENT_SCOPE)

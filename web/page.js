@@ -1,6 +1,8 @@
 // The page around the game: options from the address, the loading bar, the save folder kept in
 // the browser's storage, the canvas filling the window at the game's own resolution, full screen
-// and the upright notice on phones, and the service worker that keeps the page for offline play.
+// and the upright notice on phones, the service worker that keeps the page for offline play, and
+// replays: a recording from ?replay=URL (this site's own) or dropped onto the page plays as
+// the native --replay does, at 1x to 8x on keys 1 to 4 (?replay-speed=N to start at N).
 
 (function () {
   // Address options and the command-line options they stand for. Only these are passed on, and
@@ -9,6 +11,7 @@
     seed: "--seed", seconds: "--seconds", autoplay: "--autoplay", ads: "--ads",
     report: "--report", debug: "--debug-mode", "debug-mode": "--debug-mode",
     "no-damage": "--no-damage", showcase: "--showcase", headless: "--headless",
+    "replay-speed": "--replay-speed",
   };
   var FLAGS = { "--debug-mode": true, "--no-damage": true, "--showcase": true, "--headless": true };
   var PLAIN = /^[A-Za-z0-9._:-]*$/;
@@ -16,6 +19,7 @@
   function argumentsFromAddress(search) {
     var args = [];
     new URLSearchParams(search).forEach(function (value, name) {
+      if (name === "replay" || name === "replay-dropped") return;  // the recording: see below
       var option = OPTIONS[name];
       if (!option || !PLAIN.test(value)) {
         console.warn("warning: address option ignored: " + name);
@@ -106,7 +110,61 @@
   // The folder the save store uses by default, under the page's home.
   var DATA_HOME = "/home/web_user/.local/share";
 
+  // Replays. The recording is read into the page's file system before main, which gets
+  // --replay with it. An address's recording comes from this site only (a page of ours is not
+  // made to fetch what another site chooses); a dropped one is kept in the browser's storage
+  // across the reload that starts it.
+  var REPLAY_FILE = "/replay.rec";
+  var DROPPED_REPLAY = DATA_HOME + "/dropped-replay.rec";
+  var address = new URLSearchParams(window.location.search);
+  function replaySource() {
+    if (address.get("replay-dropped") === "1") return { dropped: true };
+    var wanted = address.get("replay");
+    if (!wanted) return null;
+    var url;
+    try {
+      url = new URL(wanted, window.location.href);
+    } catch (error) {
+      url = null;
+    }
+    if (!url || url.origin !== window.location.origin) {
+      console.warn("warning: ?replay must name a recording on this site; ignored: " + wanted);
+      return null;
+    }
+    return { url: url.href };
+  }
+  var replay = replaySource();
+  function fetchReplay() {
+    addRunDependency("replay");
+    fetch(replay.url, { cache: "no-store" }).then(function (response) {
+      if (!response.ok) throw new Error(response.status + " " + response.statusText);
+      return response.arrayBuffer();
+    }).then(function (bytes) {
+      FS.writeFile(REPLAY_FILE, new Uint8Array(bytes));
+    }).catch(function (error) {
+      console.warn("warning: the recording " + replay.url + " could not be fetched: " + error);
+    }).finally(function () {
+      removeRunDependency("replay");
+    });
+  }
+  // Dropped onto the page: kept in the browser's storage, then the page starts over with it.
+  function dropReplay(event) {
+    event.preventDefault();
+    var file = event.dataTransfer && event.dataTransfer.files[0];
+    if (!file || typeof FS === "undefined") return;
+    file.arrayBuffer().then(function (bytes) {
+      FS.writeFile(DROPPED_REPLAY, new Uint8Array(bytes));
+      FS.syncfs(false, function (error) {
+        if (error) console.warn("warning: the dropped recording could not be kept: " + error);
+        window.location.search = "?replay-dropped=1";
+      });
+    });
+  }
+  window.addEventListener("dragover", function (event) { event.preventDefault(); });
+  window.addEventListener("drop", dropReplay);
+
   Module.arguments = argumentsFromAddress(window.location.search);
+  if (replay) Module.arguments.push("--replay", replay.dropped ? DROPPED_REPLAY : REPLAY_FILE);
   Module.canvas = document.getElementById("canvas");
   Module.canvasPixelRatio = canvasPixelRatio;
   Module.setStatus = showProgress;
@@ -118,6 +176,7 @@
       if (error) console.warn("warning: the saved data could not be read from the browser: " + error);
       removeRunDependency("saved-data");
     });
+    if (replay && replay.url) fetchReplay();
   }]);
   Module.onRuntimeInitialized = function () {
     // When main starts: the files are in and the wasm is compiled (the speed measure's start).

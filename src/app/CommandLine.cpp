@@ -132,8 +132,12 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         ->check(CheckFileName);
     auto* replay =
         app.add_option("--replay", o.replayPath,
-                       "Play a recording back, headless, and check that it ends in its recorded state");
+                       "Play a recording back and check that it ends in its recorded state: in a window "
+                       "(keys 1 to 4: 1x, 2x, 4x, 8x), or with --headless as fast as it goes");
     replay->check(CheckFileName);
+    app.add_option("--replay-speed", o.replaySpeed, "With --replay in a window: the speed it starts at (1, 2, 4 or 8)")
+        ->check(CLI::IsMember({1, 2, 4, 8}))
+        ->needs(replay);
     app.add_option("--monkey", o.monkeyPresses,
                    "Press N times at random on whatever is shown, checking the game's invariants "
                    "after every frame; a failure stops it and keeps the recording (--record, default "

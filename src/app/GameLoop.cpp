@@ -8,6 +8,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/Presentation.h"
+#include "app/ReplayPace.h"
 #include "app/SessionHooks.h"
 #include "engine/ads/AdSdk.h"
 #include "engine/app/AppEvents.h"
@@ -66,6 +67,13 @@ void SaveNumberedScreenshot(Presentation& view) {
         view.ShowNotice("could not save " + path);
 }
 
+// The app's own keys, in a window that plays or shows a replay.
+void AnswerAppKeys(const engine::AppKeys& keys, Presentation& view) {
+    if (keys.toggleFullscreen && view.window()) view.window()->ToggleFullscreen();
+    if (keys.screenshot) view.CaptureNextFrame();
+    if (keys.toggleStats) view.stats().visible = !view.stats().visible;
+}
+
 void RunFrame(engine::Scene& scene, AutoplayBot* bot, SessionHooks* hooks, float dt) {
     engine::SplashScreen::Advance(dt);
     engine::AdSdk::Instance().Update(dt);
@@ -86,7 +94,8 @@ struct WindowFrames::State {
           bot(bot),
           settings(settings),
           plan(settings),
-          ui(scene.System<engine::UiSystem>()) {}
+          ui(scene.System<engine::UiSystem>()),
+          pace(settings.replaySpeed) {}
     engine::Scene& scene;
     Presentation& view;
     AutoplayBot* bot;
@@ -94,7 +103,9 @@ struct WindowFrames::State {
     ScreenshotPlan plan;
     engine::UiSystem& ui;
     engine::FrameClock clock;
+    ReplayPace pace;
     double elapsed = 0;
+    double watched = 0;  // real seconds a replay has been shown
     RunFigures figures;
 };
 
@@ -108,12 +119,11 @@ bool WindowFrames::Step() {
     State& s = *state_;
     if (engine::AppEvents::QuitRequested()) return false;
     SessionHooks* hooks = s.settings.hooks;
+    if (hooks && hooks->replayed()) return StepReplay();
     engine::Input::BeginFrame();
     if (hooks) hooks->Arrive(s.scene);
     engine::AppKeys keys = engine::EventPump::Drain(s.ui);
-    if (keys.toggleFullscreen && s.view.window()) s.view.window()->ToggleFullscreen();
-    if (keys.screenshot) s.view.CaptureNextFrame();
-    if (keys.toggleStats) s.view.stats().visible = !s.view.stats().visible;
+    AnswerAppKeys(keys, s.view);
     float dt = hooks ? hooks->Step(s.clock.Tick()) : s.clock.Tick();
     s.elapsed += dt;
     bool lastFrame = s.settings.seconds > 0 && s.elapsed >= s.settings.seconds;
@@ -128,6 +138,42 @@ bool WindowFrames::Step() {
     if (keys.screenshot) SaveNumberedScreenshot(s.view);
     ++s.figures.frames;
     s.view.stats().Measure(dt, update.count(), s.scene);
+    return !lastFrame;
+}
+
+bool WindowFrames::StepReplay() {
+    State& s = *state_;
+    SessionHooks& hooks = *s.settings.hooks;
+    const engine::AppKeys keys = engine::EventPump::DrainWatching();
+    AnswerAppKeys(keys, s.view);
+    if (s.pace.ChooseSpeed(keys.digit)) s.view.ShowNotice("replay at " + std::to_string(s.pace.speed()) + "x");
+    const float real = s.clock.Tick();
+    s.pace.Pass(real);
+    s.watched += real;
+    bool over = false;
+    int played = 0;
+    double update = 0;
+    while (!over && s.pace.Take(hooks.Step(0))) {
+        // Every frame but the one drawn lays the UI out as drawing does, as headless.
+        if (played++ > 0) s.ui.Layout();
+        engine::Input::BeginFrame();
+        hooks.Arrive(s.scene);
+        const float dt = hooks.Step(0);
+        s.elapsed += dt;
+        const auto updateStart = std::chrono::steady_clock::now();
+        RunFrame(s.scene, s.bot, &hooks, dt);
+        update += std::chrono::duration<double>(std::chrono::steady_clock::now() - updateStart).count();
+        over = !hooks.EndFrame();
+    }
+    const bool lastFrame = over || (s.settings.seconds > 0 && s.watched >= s.settings.seconds);
+    s.view.ShowProgress(hooks.replayed());
+    const bool planned = s.plan.Due(static_cast<float>(s.elapsed), lastFrame);
+    if (planned) s.view.CaptureNextFrame();
+    s.view.Draw(s.scene);
+    if (planned) s.plan.Save(s.view);
+    if (keys.screenshot) SaveNumberedScreenshot(s.view);
+    ++s.figures.frames;
+    s.view.stats().Measure(real, update, s.scene);
     return !lastFrame;
 }
 

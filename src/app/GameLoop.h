@@ -20,6 +20,7 @@ struct LoopSettings {
     std::string screenshotPath;     // empty: none
     float screenshotAt = -1;        // seconds into the run; below 0: the last frame
     SessionHooks* hooks = nullptr;  // recording, replay, monkey; may end the run early
+    int replaySpeed = 1;            // a replay in a window: 1x, 2x, 4x or 8x to begin with
 };
 
 // The window's frames one at a time, for loops that the host drives (the browser's). Holds
@@ -37,6 +38,9 @@ public:
 
 private:
     struct State;
+    // A replay in a window: as many recorded frames as are due at the chosen speed, then one
+    // picture; the window's own events go to nobody but the app keys and the speed keys.
+    bool StepReplay();
     std::unique_ptr<State> state_;
 };
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/RunReport.h"
+#include "app/ReplayShare.h"
 #include "app/RunSummary.h"
 #include "app/SaveFolder.h"
 #include "app/Showcase.h"
@@ -25,6 +26,7 @@
 namespace {
 constexpr float kDefaultHeadlessSeconds = 10.0f;
 constexpr float kSplashSeconds = 1.6f;
+constexpr std::chrono::seconds kReplayNoticeTime{5};
 
 // The --report is written however the program ends: when the session finishes, or from exit()
 // when the window system ends the program under us (the window destroyed from outside).
@@ -55,7 +57,10 @@ std::unique_ptr<GameSession> GameSession::Open(const LaunchOptions& options,
 GameSession::GameSession(const LaunchOptions& options, Presentation view,
                          std::unique_ptr<SessionLaunch> launch)
     : options_(options),
-      settings_{options.seconds, options.screenshotPath, options.screenshotAt},
+      settings_{.seconds = options.seconds,
+                .screenshotPath = options.screenshotPath,
+                .screenshotAt = options.screenshotAt,
+                .replaySpeed = options.replaySpeed},
       view_(std::move(view)),
       launch_(std::move(launch)) {
     // Headless, a session without --seconds has a default length; the monkey's goes on until it
@@ -108,6 +113,10 @@ void GameSession::Connect() {
     if (launch_) {
         launch_->Begin(options_, scene);
         settings_.hooks = launch_->hooks();
+        if (settings_.hooks)
+            settings_.hooks->shareReplay = [this](const std::optional<std::string>& recording) {
+                view_.ShowNotice(ShareReplay(recording), kReplayNoticeTime);
+            };
     }
     if (!options_.reportPath.empty()) {
         pendingReport = [this] {

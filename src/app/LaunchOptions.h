@@ -29,7 +29,8 @@ struct LaunchOptions {
     int showcaseCrowd = 0;        // with showcase: the crowd showcase with this many walkers
     std::string writeSoundsDir;   // non-empty: write every sound as a WAV file there and stop
     std::string recordPath;       // non-empty: record the session's inputs there
-    std::string replayPath;       // non-empty: play that recording back, headless
+    std::string replayPath;       // non-empty: play that recording back (in a window unless headless)
+    int replaySpeed = 1;          // a replay in a window starts at 1x, 2x, 4x or 8x
     long long monkeyPresses = 0;  // above 0: the random-press monkey plays, this many presses
     int runs = 0;                 // above 0: the session ends once this many runs are finished
 };

@@ -1,5 +1,6 @@
 #include "app/Presentation.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/app/SplashScreen.h"
@@ -18,6 +19,10 @@ constexpr float kNoticeMargin = 12;
 // The HUD's top band (the clock, the level, the coin counter, the item boxes; the title's purse)
 // ends about a third of the game's width below its top edge: notices sit just under it.
 constexpr float kNoticeTopOfWidth = 0.36f;
+// The replay's progress bar: a few pixels of the game's gold on a dark track, at the very bottom.
+constexpr float kProgressOfHeight = 0.006f;
+const engine::Color kProgressTrack{0, 0, 0, 0.6f};
+const engine::Color kProgressFill = engine::Color::Rgb(0xffdf6b);
 }  // namespace
 
 Presentation Presentation::ForWindow(bool fullscreen) {
@@ -66,6 +71,7 @@ void Presentation::Draw(engine::Scene& scene) {
     // A screenshot shows the game, not the notice or the counter.
     if (!std::exchange(capturing_, false)) {
         DrawNotice();
+        DrawProgress();
         stats_->Draw(*renderer_);
     }
     renderer_->EndFrame();
@@ -84,13 +90,24 @@ void Presentation::DrawNotice() {
         notices_->Get(*renderer_, {.text = notice_, .pixelSize = kNoticePixels});
     if (!text) return;
     const engine::RectF game = renderer_->viewport();
-    const float w = static_cast<float>(text->width), h = static_cast<float>(text->height);
+    // A line wider than the game (a long path) is drawn smaller, whole.
+    const float fit = std::min(1.0f, (game.w - 4 * kNoticeMargin) / static_cast<float>(text->width));
+    const float w = static_cast<float>(text->width) * fit, h = static_cast<float>(text->height) * fit;
     const float x = game.x + (game.w - w) / 2;
     const float y = game.y + game.w * kNoticeTopOfWidth;
     renderer_->FillRect({x - kNoticeMargin, y - kNoticeMargin / 2, w + 2 * kNoticeMargin, h + kNoticeMargin},
                         engine::Color{0, 0, 0, 0.7f});
     renderer_->DrawQuad(text->texture, {0, 0, text->width, text->height}, engine::RectF{x, y, w, h},
                         engine::Color::White());
+}
+
+void Presentation::DrawProgress() {
+    if (!progress_) return;
+    const engine::RectF game = renderer_->viewport();
+    const float h = std::max(2.0f, game.h * kProgressOfHeight);
+    const float y = game.y + game.h - h;
+    renderer_->FillRect({game.x, y, game.w, h}, kProgressTrack);
+    renderer_->FillRect({game.x, y, game.w * std::clamp(*progress_, 0.0f, 1.0f), h}, kProgressFill);
 }
 
 void Presentation::CaptureNextFrame() {

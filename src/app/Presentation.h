@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/StatsCounter.h"
@@ -49,12 +50,15 @@ public:
     bool SaveScreenshot(const std::string& path);
     // A line of text over everything, for a couple of seconds of real time ("saved ...").
     void ShowNotice(std::string text, std::chrono::milliseconds shownFor = std::chrono::seconds(2));
+    // A thin bar along the bottom of the game, filled to `fraction` (0 to 1); nothing: none.
+    void ShowProgress(std::optional<float> fraction) { progress_ = fraction; }
     // The on-screen counter, drawn over everything when visible.
     StatsCounter& stats() { return *stats_; }
 
 private:
     Presentation() = default;
     void DrawNotice();
+    void DrawProgress();
 
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Renderer> renderer_;
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<engine::TextTextureCache> notices_ = std::make_unique<engine::TextTextureCache>();
     std::unique_ptr<StatsCounter> stats_ = std::make_unique<StatsCounter>();
     std::string notice_;
+    std::optional<float> progress_;
     bool capturing_ = false;  // the next Draw is kept for a screenshot
     std::chrono::steady_clock::time_point noticeUntil_{};
 };

@@ -65,6 +65,14 @@ std::unique_ptr<Recorder> Recorder::Open(const std::string& path, const Recordin
     return recorder;
 }
 
+std::unique_ptr<Recorder> Recorder::InMemory(const RecordingStart& start, engine::UiSystem& ui,
+                                             std::size_t keepAtMost) {
+    std::unique_ptr<Recorder> recorder(new Recorder(nullptr, "", ui));
+    recorder->keepAtMost_ = keepAtMost;
+    recorder->Put(FormatStart(start));
+    return recorder;
+}
+
 Recorder::Recorder(std::FILE* file, std::string path, engine::UiSystem& ui)
     : file_(file), path_(std::move(path)), ui_(ui) {
     engine::EventPump::SetListener([this](const engine::WindowEvent& event) {
@@ -104,7 +112,7 @@ void Recorder::Detach() {
 }
 
 void Recorder::Abandon() {
-    if (!file_) return;
+    if (!file_) return;  // also once finished
     if (live == this) live = nullptr;  // first: a crash inside this must not come back here
     if (inFrame_) WritePending();
     Put(SealedLine(kCrashedWords, sum_));
@@ -128,14 +136,26 @@ void Recorder::EnterFrame(float dt) {
 
 void Recorder::Put(const std::string& text) {
     const FatalSignalsHeld held;
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+    if (file_ && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
     sum_ = Checksum(text, sum_);
+    if (!keptWhole_) return;
+    if (kept_.size() + text.size() > keepAtMost_) {
+        keptWhole_ = false;
+        std::string().swap(kept_);
+        return;
+    }
+    kept_ += text;
+}
+
+std::optional<std::string> Recorder::SoFar(const std::string& stateHash) const {
+    if (!keptWhole_) return std::nullopt;
+    return kept_ + SealedLine(FormatEnd(frames_, stateHash), sum_);
 }
 
 void Recorder::WritePending() {
     const FatalSignalsHeld held;  // the frame is written once, and counted once
     Put(FormatFrame(frame_));
-    std::fflush(file_);
+    if (file_) std::fflush(file_);
     frame_.inputs.clear();
     ++frames_;
     inFrame_ = false;
@@ -148,6 +168,7 @@ void Recorder::EndFrame() {
 
 bool Recorder::Finish(const std::string& stateHash) {
     Detach();
+    if (!file_) return true;
     Put(SealedLine(FormatEnd(frames_, stateHash), sum_));
     bool written = std::fclose(std::exchange(file_, nullptr)) == 0 && !failed_;
     if (!written) engine::Log::Warning("could not write the whole recording " + path_);

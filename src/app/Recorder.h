@@ -7,10 +7,14 @@
 //   auto recorder = Recorder::Open("session.rec", start, ui);   // null, with a warning, if it cannot
 //   ... each frame: window events, then recorder->EnterFrame(dt), the frame, recorder->EndFrame()
 //   recorder->Finish(stateHash);
+//
+// It also keeps what it wrote in memory, up to kMostKeptBytes, so that the session can be saved
+// as a replay while it goes on (SoFar). Recorder::InMemory records into memory alone.
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Recording.h"
@@ -23,6 +27,10 @@ class Recorder {
 public:
     static std::unique_ptr<Recorder> Open(const std::string& path, const RecordingStart& start,
                                           engine::UiSystem& ui);
+    // About four hours of play with a finger moving on every frame (56 bytes a frame at 60 a second).
+    static constexpr std::size_t kMostKeptBytes = std::size_t{48} << 20;
+    static std::unique_ptr<Recorder> InMemory(const RecordingStart& start, engine::UiSystem& ui,
+                                              std::size_t keepAtMost = kMostKeptBytes);
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -37,6 +45,9 @@ public:
     void Abandon();
 
     const std::string& path() const { return path_; }
+    // Between frames: the recording up to the last frame, ended as if the session ended there in
+    // `stateHash` (the state after that frame). Nothing once the session outgrew what is kept.
+    std::optional<std::string> SoFar(const std::string& stateHash) const;
 
 private:
     Recorder(std::FILE* file, std::string path, engine::UiSystem& ui);
@@ -47,8 +58,11 @@ private:
     void Detach();
     static void OnCrash();
 
-    std::FILE* file_;
+    std::FILE* file_;  // null: in memory alone
     std::string path_;
+    std::string kept_;         // every byte written so far, while it fits
+    std::size_t keepAtMost_ = kMostKeptBytes;
+    bool keptWhole_ = true;
     engine::UiSystem& ui_;
     RecordedFrame frame_;
     InputSlot slot_ = InputSlot::Arrival;

@@ -1,5 +1,8 @@
 #include "app/SessionHooks.h"
 
+#include <utility>
+
+#include "app/RunReport.h"
 #include "engine/app/SplashScreen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
@@ -10,11 +13,19 @@ std::optional<unsigned long long> SessionHooks::frameLimit() const {
     return std::nullopt;
 }
 
+std::optional<float> SessionHooks::replayed() const {
+    if (!replayer) return std::nullopt;
+    const std::size_t total = replayer->recording().frames.size();
+    return total == 0 ? 1.0f : static_cast<float>(replayer->frame()) / static_cast<float>(total);
+}
+
 float SessionHooks::Step(float dt) const {
     return replayer && !replayer->finished() ? replayer->step() : dt;
 }
 
 void SessionHooks::Arrive(engine::Scene& scene) {
+    if (std::exchange(replayAsked_, false) && recorder && shareReplay)
+        shareReplay(recorder->SoFar(StateHash(scene)));
     if (replayer && !replayer->finished()) replayer->Arrive(scene.System<engine::UiSystem>());
 }
 

@@ -11,6 +11,7 @@
 // It stops the session when the replay is over, when the monkey has pressed enough, when the runs
 // asked for are finished, or when an invariant broke (failure() says which).
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,18 +32,27 @@ public:
     std::optional<Monkey> monkey;
     std::optional<Invariants> invariants;
     int runLimit = 0;  // above 0: stop once this many runs are finished
+    // Where a recording asked for by AskReplay goes (a file, a download); it gets nothing when the
+    // session outgrew what the recorder keeps.
+    std::function<void(const std::optional<std::string>& recording)> shareReplay;
 
     // A replay runs for its recorded frames; nothing: as long as the loop was asked (the monkey
     // stops it once it has pressed enough).
     std::optional<unsigned long long> frameLimit() const;
+    // How much of the replay has been played, 0 to 1; nothing without a replay.
+    std::optional<float> replayed() const;
     float Step(float dt) const;
     void Arrive(engine::Scene& scene);
     void Act(engine::Scene& scene, float dt);
     bool EndFrame();
+    // The recording so far goes to shareReplay at the start of the next frame, where it ends
+    // cleanly after a whole frame.
+    void AskReplay() { replayAsked_ = true; }
 
     // Why the session stopped early; empty when it did not.
     const std::string& failure() const { return failure_; }
 
 private:
     std::string failure_;
+    bool replayAsked_ = false;
 };

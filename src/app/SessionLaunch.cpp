@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "meta/SaveManager.h"
+#include "results/ResultManager.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ std::optional<std::string> StartingSave() {
 }  // namespace
 
 SessionLaunch::~SessionLaunch() {
+    if (ResultManager::Inst) ResultManager::Inst->onSaveReplay = nullptr;
     std::error_code ignored;
     if (!replayFolder_.empty()) std::filesystem::remove_all(replayFolder_, ignored);
 }
@@ -50,7 +52,6 @@ std::optional<std::string> SessionLaunch::PrepareReplay(LaunchOptions& options) 
     options.adsMode = start.adsMode;
     options.noDamage = start.noDamage;
     options.debugMode = start.debugMode;
-    options.headless = true;
     replayFolder_ = MakeScratchFolder();
     if (replayFolder_.empty()) return std::string("no folder could be made for the replay's save");
     options.saveDir = replayFolder_.string();
@@ -76,16 +77,18 @@ void SessionLaunch::Begin(const LaunchOptions& options, engine::Scene& scene) {
         keepRecording_ = false;
     }
     if (session_.replayer || session_.monkey || options.autoplay) session_.invariants.emplace();
+    const RecordingStart start{options.seed,     options.adsMode, options.noDamage,
+                               options.debugMode, ui.viewport(),   StartingSave()};
     if (!recordPath_.empty()) {
-        RecordingStart start{options.seed,
-                             options.adsMode,
-                             options.noDamage,
-                             options.debugMode,
-                             scene.System<engine::UiSystem>().viewport(),
-                             StartingSave()};
-        session_.recorder = Recorder::Open(recordPath_, start, scene.System<engine::UiSystem>());
+        session_.recorder = Recorder::Open(recordPath_, start, ui);
         recordFailed_ = !session_.recorder;
+    } else if (!options.headless && !session_.replayer) {
+        // A window's session can be saved as a replay from the result screen.
+        session_.recorder = Recorder::InMemory(start, ui);
     }
+    // A person's session only: the monkey's presses and a replay's save nothing.
+    if (session_.recorder && !options.headless && !session_.monkey && ResultManager::Inst)
+        ResultManager::Inst->onSaveReplay = [this] { session_.AskReplay(); };
     session_.runLimit = options.runs;
     active_ = session_.replayer || session_.monkey || session_.invariants || session_.recorder ||
               session_.runLimit > 0;
@@ -110,7 +113,11 @@ int SessionLaunch::Finish(const engine::Scene& scene) {
                           " times; every invariant held");
     if (const Replayer* replay = session_.replayer ? &*session_.replayer : nullptr) {
         const Recording& recorded = replay->recording();
-        if (recorded.crashed) {
+        if (!replay->finished()) {
+            // The viewer closed the window before the end: nothing to compare.
+            engine::Log::Info("the replay was stopped at frame " + std::to_string(replay->frame()) + " of " +
+                              std::to_string(recorded.frames.size()));
+        } else if (recorded.crashed) {
             engine::Log::Info("replayed the " + std::to_string(recorded.frames.size()) +
                               " frames before the recorded session died");
         } else if (recorded.endHash != hash) {

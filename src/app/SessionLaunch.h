@@ -27,7 +27,7 @@ public:
     ~SessionLaunch();
 
     // With --replay: reads the recording and makes the launch what the recorded one was (its
-    // seed, adverts and switches, headless, the save it started from in a folder of its own).
+    // seed, adverts and switches, the save it started from in a folder of its own).
     // A message when the recording cannot be used.
     std::optional<std::string> PrepareReplay(LaunchOptions& options);
     // The scene is built and its save connected.

@@ -113,6 +113,7 @@ engine::Routine ResultManager::ResultPerformStart() {
     }
     co_await engine::Wait(beforeTitleButton);
     EX_SceneObject::SetActiveSelf(gotoTitleButton.get(), true);
+    EX_SceneObject::SetActiveSelf(saveReplayButton.get(), true);
 }
 
 // A big multiplier: fireworks, the glow, and the button zooming in from ten times its size.
@@ -237,6 +238,10 @@ engine::Routine ResultManager::OnClickADButtonIE() {
     }
 }
 
+void ResultManager::SaveReplayButton() {
+    if (onSaveReplay) onSaveReplay();
+}
+
 void ResultManager::DoneButton() {
     SoundManager::Inst->PlaySE(SEClip::TitleButtonEnabled);
     if (IsPcMode() || !InterstitialCheck())
@@ -259,8 +264,8 @@ bool ResultManager::InterstitialCheck() {
 void ResultManager::DoneButtonModel() {
     if (engine::Camera* camera = GameManager::Inst->cameraMain.get())
         camera->sceneObject().SetParent(nullptr, true);
-    for (engine::SceneObject* shown : {result.get(), adButton.get(), gotoTitleButton.get(), resultCoin.get(),
-                                       fireWorksEffect.get(), adButtonLightUp.get()})
+    for (engine::SceneObject* shown : {result.get(), adButton.get(), gotoTitleButton.get(), saveReplayButton.get(),
+                                       resultCoin.get(), fireWorksEffect.get(), adButtonLightUp.get()})
         EX_SceneObject::SetActiveSelf(shown, false);
     ShowForfeitNotice(false);
     offerWaiting_ = false;

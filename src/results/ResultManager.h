@@ -16,6 +16,7 @@
 // bonus. The title button leads back to the title, through an interstitial advert when one is due.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     engine::Ref<engine::SceneObject> adButton;
     engine::Ref<engine::UiText> adButtonText;
     engine::Ref<engine::SceneObject> gotoTitleButton;
+    engine::Ref<engine::SceneObject> saveReplayButton;  // shown with the title button
+    // What "Save replay" does: the session keeps the recording; nothing: the button does nothing
+    // (headless, a replay).
+    std::function<void()> onSaveReplay;
     engine::Ref<engine::SceneObject> fireWorksEffect;  // for a big multiplier
     engine::Ref<engine::SceneObject> adButtonLightUp;  // glow behind the advert button, likewise
     engine::Ref<engine::SceneObject> resultPanel;      // shown until the bonus is revealed
@@ -96,6 +101,7 @@ public:
     void AdvertClosedEarly();
     // The title button.
     void DoneButton();
+    void SaveReplayButton();
     // Leaves the result screen for the title.
     void DoneButtonModel();
     // Whether an interstitial is due now; moves the alternation of short runs on.

@@ -147,14 +147,16 @@ void BuildBonus(engine::Scene& scene, const json& data, const engine::SpriteLibr
         hidden->SetActive(false);
 }
 
-void BuildTitleButton(engine::Scene& scene, const json& data, const engine::SpriteLibrary& sprites,
-                      engine::SceneObject& window, ResultManager& result) {
+// A button of the window's bottom, hidden until the title button's time comes.
+engine::SceneObject& LeavingButton(engine::Scene& scene, const std::string& name, const json& data,
+                                   const engine::SpriteLibrary& sprites, engine::SceneObject& window,
+                                   void (ResultManager::*press)()) {
     engine::UiButton& button = UiBuilder::Button(
-        scene, "gotoTitleButton", window, UiRect::Read(data), sprites.Find("button"),
+        scene, name, window, UiRect::Read(data), sprites.Find("button"),
         SceneJson::Get<std::string>(data, "label"), SceneJson::Get<float>(data, "fontSize"));
-    button.onClick.AddListener([] { ResultManager::Inst->DoneButton(); });
-    result.gotoTitleButton = &button.sceneObject();
+    button.onClick.AddListener([press] { (ResultManager::Inst.get()->*press)(); });
     button.sceneObject().SetActive(false);
+    return button.sceneObject();
 }
 
 void ReadTimesAndLottery(const json& data, ResultManager& result) {
@@ -184,7 +186,10 @@ void BuildResult(engine::Scene& scene, const json& data, const engine::SpriteLib
     BuildFigures(scene, data, windowObject, result);
     BuildCoins(scene, data, sprites, canvas, windowObject, result);
     BuildBonus(scene, data, sprites, windowObject, result);
-    BuildTitleButton(scene, Section(data, "titleButton"), sprites, windowObject, result);
+    result.gotoTitleButton = &LeavingButton(scene, "gotoTitleButton", Section(data, "titleButton"), sprites,
+                                            windowObject, &ResultManager::DoneButton);
+    result.saveReplayButton = &LeavingButton(scene, "saveReplayButton", Section(data, "saveReplayButton"),
+                                             sprites, windowObject, &ResultManager::SaveReplayButton);
 
     // Above the window's buttons: takes every press until the bonus is offered.
     engine::UiImage& panel =

@@ -9,9 +9,12 @@
 //   - the save folder in the browser's storage survives that reload;
 //   - on a phone (pixel ratio 3): a damaged save is kept aside, the canvas draws at twice the
 //     game's 540x960, the first tap goes full screen, and held sideways the page asks to be turned
-//     (a desktop window does not).
+//     (a desktop window does not);
+//   - a recording made by the native game (GAME=path, else build/release/game or build/debug/game)
+//     plays in the page, from ?replay=URL and dropped onto the page, to the native state hash.
 //
 //   node web/smoke/smoke.mjs            (CHROMIUM=/path/to/chromium to use another browser)
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -184,6 +187,60 @@ function checkManifest() {
         `icons at 192 and 512 px, plain and maskable (${icons.map((icon) => `${icon.src} ${icon.size}`).join(', ')})`);
 }
 
+// The native game's recording of an autoplay run, and the state it ended in; null without a
+// native build.
+function nativeRecording(file) {
+  const game = [process.env.GAME, path.join(repo, 'build/release/game'), path.join(repo, 'build/debug/game')]
+    .find((candidate) => candidate && fs.existsSync(candidate));
+  if (!game) return null;
+  const report = execFileSync(game, ['--headless', '--seconds', '15', '--seed', '4', '--autoplay', '--record', file,
+                                     '--report', '-'],
+                              { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
+                                stdio: ['ignore', 'pipe', 'ignore'] });
+  return JSON.parse(report.toString()).stateHash;
+}
+
+// The page plays a native recording to its hash, from the address at 8x and dropped onto it.
+async function checkReplay() {
+  const name = 'smoke-replay.rec';
+  const file = path.join(webDir, name);
+  const hash = nativeRecording(file);
+  if (!hash) {
+    console.log('skip the replay check: no native build of the game');
+    return;
+  }
+  try {
+    const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+    const page = await context.newPage();
+    const seen = watchConsole(page);
+    const ended = () => waitFor('the replay\'s end', () => seen.lines.find((line) => line.includes('the replay ended')) ||
+                                seen.warnings.find((line) => line.includes('the replay ended')), 60);
+    await page.goto(`${address}?replay=${name}&replay-speed=8`);
+    let said = await ended();
+    check(said.includes(`recorded state ${hash}`), `a native recording plays in the page to its hash ${hash} (${said})`);
+    seen.lines.length = 0;
+    const bytes = fs.readFileSync(file).toString('base64');
+    await page.evaluate((bytes) => {
+      const dropped = new DataTransfer();
+      dropped.items.add(new File([Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0))], 'run.rec'));
+      window.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, cancelable: true }));
+    }, bytes);
+    await page.waitForURL(/replay-dropped=1/);
+    await page.keyboard.press('4');
+    said = await ended();
+    check(said.includes(`recorded state ${hash}`), `dropped onto the page, it plays to the same hash (${said})`);
+    const elsewhere = await browser.newPage();
+    const warned = watchConsole(elsewhere);
+    await elsewhere.goto(`${address}?replay=http://example.invalid/run.rec`);
+    await waitFor('the refusal', () => warned.warnings.some((line) => line.includes('on this site')), 30);
+    check(true, 'a recording from another site is refused');
+    await elsewhere.close();
+    await context.close();
+  } finally {
+    fs.rmSync(file, { force: true });
+  }
+}
+
 fs.mkdirSync(outDir, { recursive: true });
 const webDir = path.join(repo, 'build', 'web');
 const server = await serve({ host: '127.0.0.1', port: 0, root: webDir });
@@ -274,6 +331,7 @@ try {
   await checkPhone();
   await checkPhoneCanvas();
   await checkDesktopSideways();
+  await checkReplay();
 } finally {
   await browser.close();
   server.close();

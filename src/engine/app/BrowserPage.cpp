@@ -32,6 +32,18 @@ void RunOneFrame(void* data) {
     delete frames;
 }
 
+// A link to the bytes, clicked: the browser saves them as a file of that name.
+EM_JS(void, DownloadBytes, (const char* name, const char* bytes, size_t size), {
+    var blob = new Blob([HEAPU8.slice(bytes, bytes + size)], {type: "application/octet-stream"});
+    var link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = UTF8ToString(name);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+});
+
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* change, void*) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
@@ -45,6 +57,10 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* change, void*) 
 
 void BrowserPage::WatchVisibility() {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+}
+
+void BrowserPage::Download(const std::string& name, const std::string& bytes) {
+    DownloadBytes(name.c_str(), bytes.data(), bytes.size());
 }
 
 void BrowserPage::RunFrames(std::function<bool()> frame, std::function<void()> done) {

@@ -14,6 +14,7 @@
 // regained.
 
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -21,6 +22,8 @@ class BrowserPage {
 public:
     static void WatchVisibility();
     [[noreturn]] static void RunFrames(std::function<bool()> frame, std::function<void()> done);
+    // The browser downloads `bytes` as a file called `name`.
+    static void Download(const std::string& name, const std::string& bytes);
 };
 
 }  // namespace engine

@@ -46,6 +46,8 @@ void ReadAppKey(const SDL_Event& event, AppKeys& keys) {
     if (event.key.keysym.sym == SdlKeycode(NamedKey::F11)) keys.toggleFullscreen = true;
     if (event.key.keysym.sym == SdlKeycode(NamedKey::F12)) keys.screenshot = true;
     if (event.key.keysym.sym == SdlKeycode(NamedKey::F3)) keys.toggleStats = true;
+    if (event.key.keysym.sym >= SDLK_1 && event.key.keysym.sym <= SDLK_9)
+        keys.digit = static_cast<int>(event.key.keysym.sym - SDLK_1) + 1;
 }
 
 void DispatchSdl(const SDL_Event& event, UiSystem& ui, AppKeys& keys) {
@@ -74,6 +76,16 @@ AppKeys EventPump::Drain(UiSystem& ui) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         DispatchSdl(event, ui, keys);
+    return keys;
+}
+
+AppKeys EventPump::DrainWatching() {
+    AppKeys keys;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) AppEvents::RequestQuit();
+        ReadAppKey(event, keys);
+    }
     return keys;
 }
 

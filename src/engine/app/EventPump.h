@@ -25,11 +25,15 @@ struct AppKeys {
     bool toggleFullscreen = false;  // F11
     bool screenshot = false;        // F12
     bool toggleStats = false;       // F3
+    int digit = 0;                  // 1 to 9 when that key was pressed (the last one); 0: none
 };
 
 class EventPump {
 public:
     static AppKeys Drain(UiSystem& ui);
+    // The events of a window that shows a replay: the game hears none of them (it hears the
+    // recorded ones); only a quit and the app's keys count.
+    static AppKeys DrainWatching();
     // Hands out one event as Drain does.
     static void Dispatch(const WindowEvent& event, UiSystem& ui, AppKeys& keys);
     // Empty: nobody listens.
