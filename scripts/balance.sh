@@ -60,24 +60,23 @@ mkdir -p "$out"
 configs=$("$tool" saves "$assets" "$out")
 
 # One line per session: set-up ("session" for --session), profile, character, seed.
+session_lines() {  # set-up, profiles (comma separated)
+  for bot in $(echo "$2" | tr , ' '); do
+    for character in battle-priest shaman; do
+      for ((seed = 1; seed <= runs; ++seed)); do echo "$1 $bot $character $seed"; done
+    done
+  done
+}
 sessions() {
   if [ "$session" -gt 0 ]; then
-    for bot in $(echo "${bots:-casual,skilled}" | tr , ' '); do
-      for character in battle-priest shaman; do
-        for ((seed = 1; seed <= runs; ++seed)); do echo "session $bot $character $seed"; done
-      done
-    done
+    session_lines session "${bots:-casual,skilled}"
     return
   fi
   for config in $configs; do
     [ -z "$only" ] || [[ "$only" == *",$config,"* ]] || continue
     local profiles=${bots:-skilled}
     [ -n "$bots" ] || [ "$config" != fresh ] || profiles=idle,casual,skilled
-    for bot in $(echo "$profiles" | tr , ' '); do
-      for character in battle-priest shaman; do
-        for ((seed = 1; seed <= runs; ++seed)); do echo "$config $bot $character $seed"; done
-      done
-    done
+    session_lines "$config" "$profiles"
   done
 }
 session() {  # config profile character seed
