@@ -189,7 +189,9 @@ function checkManifest() {
 
 // The native game's recording of an autoplay session, and the state it ended in; null without a
 // native build. It ends on the title: recordings that go on into a run replay in the page to
-// another state than natively (from about 6 s in on this seed), a fault still being looked for.
+// another state than natively (from about 6 s in on this seed): the page lays its UI out at its
+// canvas's size, so the recorded presses land a rounding apart, and the browser's maths library
+// rounds a few functions apart from the desktop's.
 function nativeRecording(file) {
   const game = [process.env.GAME, path.join(repo, 'build/release/game'), path.join(repo, 'build/debug/game')]
     .find((candidate) => candidate && fs.existsSync(candidate));
