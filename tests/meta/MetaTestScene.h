@@ -4,10 +4,7 @@
 // sprites (told apart by their sheet names), and a save store in a folder of its own.
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "engine/ui/UiText.h"
 #include "meta/PowerUpBox.h"
 #include "meta/PowerUpData.h"
+#include "support/TempFolder.h"
 
 namespace metatest {
 
@@ -41,20 +39,9 @@ inline PowerUpData Row(int id, const std::string& title, int maxLevel, std::vect
     return row;
 }
 
-// A folder of its own under the system's temporary one, removed with the object.
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::random_device random;
-        std::ostringstream name;
-        name << "meta-test-" << std::hex << random() << random();
-        path = fs::temp_directory_path() / name.str();
-        fs::create_directories(path);
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    void Write(const std::string& content) const {
-        std::ofstream(path / "save.json", std::ios::binary | std::ios::trunc) << content;
-    }
+// A save folder of its own, removed with the object.
+struct TempFolder : ::TempFolder {
+    TempFolder() : ::TempFolder("meta-test") {}
 };
 
 struct MetaTestScene : coretest::CoreTestScene {

@@ -6,8 +6,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
-#include <sstream>
 #include <string>
 
 #include "core/GameManager.h"
@@ -21,6 +19,7 @@
 #include "player/Player.h"
 #include "results/ResultManager.h"
 #include "scene/GameScene.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -28,16 +27,8 @@ namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kFirstResultGift = 10;
 
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::random_device random;
-        std::ostringstream name;
-        name << "run-end-test-" << std::hex << random() << random();
-        path = fs::temp_directory_path() / name.str();
-        fs::create_directories(path);
-    }
-    ~Folder() { fs::remove_all(path); }
+struct Folder : TempFolder {
+    Folder() : TempFolder("run-end-test") {}
     // What a relaunch after a kill would read: the file as it is now.
     float CoinsOnDisk() const {
         engine::SaveStore store(path);
