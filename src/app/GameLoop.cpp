@@ -153,12 +153,11 @@ bool WindowFrames::StepReplay() {
     bool over = false;
     int played = 0;
     double update = 0;
-    while (!over && s.pace.Take(hooks.Step(0))) {
+    for (float dt = hooks.Step(0); !over && s.pace.Take(dt); dt = hooks.Step(0)) {
         // Every frame but the one drawn lays the UI out as drawing does, as headless.
         if (played++ > 0) s.ui.Layout();
         engine::Input::BeginFrame();
         hooks.Arrive(s.scene);
-        const float dt = hooks.Step(0);
         s.elapsed += dt;
         const auto updateStart = std::chrono::steady_clock::now();
         RunFrame(s.scene, s.bot, &hooks, dt);

@@ -1,10 +1,9 @@
 #include "app/Replayer.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <string>
 
 #include "engine/app/EventPump.h"
+#include "engine/save/SaveFiles.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -15,25 +14,23 @@ engine::Vec2 Moved(engine::Vec2 at, const engine::RectF& from, const engine::Rec
 }  // namespace
 
 std::variant<Replayer, std::string> Replayer::Load(const std::string& path) {
-    // Only a regular file of a sane size is read: a device or a pipe would never end, or never
-    // begin (the size is asked before the file is opened, which a pipe would block in).
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return "cannot read the recording " + path + ": there is no such file";
-    if (error) return "cannot read the recording " + path + ": " + error.message();
-    if (!std::filesystem::is_regular_file(status)) return "cannot read the recording " + path + ": not a regular file";
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kMostRecordingBytes)
-        return "cannot read the recording " + path + ": larger than the " +
-               std::to_string(kMostRecordingBytes >> 20) + " MB a recording may hold";
-    std::ifstream in(path, std::ios::binary);
-    std::string text(size, '\0');
-    // A file that has shrunk since is cut short here, and refused as such.
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad() || !in.is_open()) return "cannot read the recording " + path;
-    std::variant<Recording, std::string> parsed = ParseRecording(text);
+    // Only a regular file of a sane size is read: a device or a pipe would never end, or never begin.
+    engine::FileRead read = engine::ReadRegularFile(path, kMostRecordingBytes);
+    const std::string cannot = "cannot read the recording " + path;
+    switch (read.status) {
+        case engine::FileRead::Status::Read:
+            break;
+        case engine::FileRead::Status::Missing:
+            return cannot + ": there is no such file";
+        case engine::FileRead::Status::NotRegular:
+            return cannot + ": not a regular file";
+        case engine::FileRead::Status::TooLarge:
+            return cannot + ": larger than the " + std::to_string(kMostRecordingBytes >> 20) +
+                   " MB a recording may hold";
+        case engine::FileRead::Status::Unreadable:
+            return cannot + ": " + read.error;
+    }
+    std::variant<Recording, std::string> parsed = ParseRecording(read.text);
     if (auto* message = std::get_if<std::string>(&parsed)) return path + ": " + *message;
     return Replayer(std::move(std::get<Recording>(parsed)));
 }
