@@ -1,9 +1,10 @@
 #include "app/ReplayShare.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/save/SaveFiles.h"
 #include "engine/scene/Log.h"
 
 #ifdef __EMSCRIPTEN__
@@ -49,16 +50,9 @@ std::optional<std::filesystem::path> WriteNewReplayFile(const std::filesystem::p
     std::filesystem::create_directories(folder, error);
     for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
         const std::filesystem::path path = folder / ReplayFileName(when, attempt);
-        // "x": only a file that does not exist yet is made, in one step with the check.
-        std::FILE* file = std::fopen(path.string().c_str(), "wbx");
-        if (!file) {
-            if (std::filesystem::exists(path, error)) continue;
-            return std::nullopt;
-        }
-        const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        if (std::fclose(file) == 0 && written) return path;
-        std::filesystem::remove(path, error);
-        return std::nullopt;
+        // Only a file that does not exist yet is made, in one step with the check.
+        if (engine::CreateDurably(path, text)) return path;
+        if (errno != EEXIST) return std::nullopt;
     }
     return std::nullopt;
 }
