@@ -12,8 +12,8 @@
 #include "engine/ui/UiSystem.h"
 #include "pickups/PowerUp.h"
 #include "pickups/UpgradeManager.h"
-#include "scene/GameScene.h"
-#include "scene/LaunchSwitches.h"
+#include "assembly/GameScene.h"
+#include "assembly/LaunchSwitches.h"
 
 namespace {
 

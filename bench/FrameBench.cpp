@@ -15,7 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Scene.h"
-#include "scene/GameScene.h"
+#include "assembly/GameScene.h"
 
 namespace {
 

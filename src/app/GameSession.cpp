@@ -20,8 +20,8 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Random.h"
-#include "scene/GameScene.h"
-#include "scene/LaunchSwitches.h"
+#include "assembly/GameScene.h"
+#include "assembly/LaunchSwitches.h"
 
 namespace {
 constexpr float kDefaultHeadlessSeconds = 10.0f;

@@ -14,9 +14,9 @@
 #include "player/Player.h"
 #include "player/PlayerManager.h"
 #include "results/ResultManager.h"
-#include "scene/BattleReport.h"
-#include "scene/HeroReport.h"
-#include "scene/WeaponsReport.h"
+#include "assembly/BattleReport.h"
+#include "assembly/HeroReport.h"
+#include "assembly/WeaponsReport.h"
 
 std::string GameState() {
     if (!engine::SplashScreen::IsFinished()) return "splash";

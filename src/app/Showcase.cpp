@@ -18,8 +18,8 @@
 #include "engine/ui/UiText.h"
 #include "presentation/BGMClip.h"
 #include "presentation/SEClip.h"
-#include "scene/SoundBank.h"
-#include "scene/UiBuilder.h"
+#include "assembly/SoundBank.h"
+#include "assembly/UiBuilder.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/ads/AdSdk.h"
 #include "engine/app/AppEvents.h"
 #include "engine/scene/Log.h"
-#include "scene/SoundBank.h"
+#include "assembly/SoundBank.h"
 
 namespace {
 bool ApplyAdsMode(const std::string& text) {

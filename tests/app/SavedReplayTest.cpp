@@ -15,7 +15,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
-#include "scene/GameScene.h"
+#include "assembly/GameScene.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "player/HP.h"
 #include "player/Player.h"
 #include "results/ResultManager.h"
-#include "scene/GameScene.h"
+#include "assembly/GameScene.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "meta/SaveManager.h"
 #include "player/Player.h"
 #include "results/ResultManager.h"
-#include "scene/GameScene.h"
+#include "assembly/GameScene.h"
 
 namespace {
 

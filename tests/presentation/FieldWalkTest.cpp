@@ -12,8 +12,8 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "presentation/MapManager.h"
-#include "scene/FieldBuilder.h"
-#include "scene/SceneJson.h"
+#include "assembly/FieldBuilder.h"
+#include "assembly/SceneJson.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "engine/ui/UiSystem.h"
 #include "meta/SettingsManager.h"
 #include "presentation/SoundManager.h"
-#include "scene/GameScene.h"
+#include "assembly/GameScene.h"
 
 namespace {
 
