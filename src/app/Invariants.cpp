@@ -45,20 +45,21 @@ std::optional<std::string> Invariants::CheckRunEnd() {
     if (!ResultManager::Inst || !GameManager::Inst) return std::nullopt;
     const ResultManager& result = *ResultManager::Inst;
     const GameManager& game = *GameManager::Inst;
-    const bool open = result.result && result.result->activeInHierarchy();
+    const bool open = result.screen.result && result.screen.result->activeInHierarchy();
     const bool fallen = open || (game.gameOver && game.gameOver->activeInHierarchy());
     if (fallen && !watching_) {
         watching_ = true;
         purseAtFall_ = purseBefore_;
         advertShown_ = false;
-        runsBefore_ = result.finishedRuns.size();
+        runsBefore_ = result.statistics.finishedRuns.size();
     }
     if (!watching_) {
         purseBefore_ = game.coin;
         return std::nullopt;
     }
-    if (result.getCoinCount > 0) coins_ = result.getCoinCount;  // zeroed as the screen closes
-    if (result.adLotteryResult > 0) multiplier_ = result.adLotteryResult;
+    if (result.statistics.getCoinCount > 0)
+        coins_ = result.statistics.getCoinCount;  // zeroed as the screen closes
+    if (result.screen.adLotteryResult > 0) multiplier_ = result.screen.adLotteryResult;
     const engine::AdSdk& ads = engine::AdSdk::Instance();
     if (ads.IsShowing() && ads.IsRewarded()) advertShown_ = true;
 
@@ -74,10 +75,10 @@ std::optional<std::string> Invariants::CheckRunEnd() {
         return "the result screen paid " + std::to_string(gained) + " coins for a run of " +
                std::to_string(coins_) + " with a multiplier of " + std::to_string(multiplier_) +
                ": the bonus was paid twice";
-    if (fallen || result.finishedRuns.size() == runsBefore_) return std::nullopt;
+    if (fallen || result.statistics.finishedRuns.size() == runsBefore_) return std::nullopt;
 
     watching_ = false;
-    const RunRecord& run = result.finishedRuns.back();
+    const RunRecord& run = result.statistics.finishedRuns.back();
     const bool bonusDue = run.advertTaken && !advertShown_ && multiplier_ > 1 && coins_ > 0;
     if (bonusDue && gained < due)
         return "the advert bonus was lost: the advert button was pressed, no advert came, and the result "

@@ -27,7 +27,7 @@ std::string GameState() {
     const TitleManager* title = TitleManager::Inst.get();
     if (title && title->titleCanvas && title->titleCanvas->activeInHierarchy()) return "title";
     const ResultManager* result = ResultManager::Inst.get();
-    if (result && result->result && result->result->activeInHierarchy()) return "result";
+    if (result && result->screen.result && result->screen.result->activeInHierarchy()) return "result";
     return "gameover";
 }
 
@@ -41,7 +41,7 @@ std::string CharacterId(CharacterName name) {
 nlohmann::ordered_json FinishedRuns() {
     nlohmann::ordered_json runs = nlohmann::ordered_json::array();
     if (!ResultManager::Inst) return runs;
-    for (const RunRecord& run : ResultManager::Inst->finishedRuns)
+    for (const RunRecord& run : ResultManager::Inst->statistics.finishedRuns)
         runs.push_back({{"character", CharacterId(run.character)},
                         {"survivalSeconds", run.survivalSeconds},
                         {"level", run.level},

@@ -37,11 +37,11 @@ std::string RunLine(int number, ::CharacterName character, const std::string& ti
 std::string BuildRunSummary(const engine::Scene& scene, const SummaryFiles& files) {
     std::string out = "Played " + Clock(static_cast<float>(scene.clock().unscaledTime)) + " of game time";
     const ResultManager* results = ResultManager::Inst.get();
-    const std::size_t finished = results ? results->finishedRuns.size() : 0;
+    const std::size_t finished = results ? results->statistics.finishedRuns.size() : 0;
     out += finished == 0 ? ".\n" : ", " + std::to_string(finished) + (finished == 1 ? " run" : " runs") + " finished:\n";
     int number = 0;
     if (results)
-        for (const RunRecord& run : results->finishedRuns)
+        for (const RunRecord& run : results->statistics.finishedRuns)
             out += RunLine(++number, run.character, "survived " + Clock(run.survivalSeconds), run.level, run.kills,
                            run.coinsEarned);
     // The run still on the field: under way, or fallen before its result screen.
@@ -52,7 +52,8 @@ std::string BuildRunSummary(const engine::Scene& scene, const SummaryFiles& file
         const std::string time = Clock(static_cast<float>(clock.minute) * 60 + clock.seconds) +
                                  (state == "run" ? " so far" : ", fallen (no result screen yet)");
         out += RunLine(++number, PlayerManager::Inst->selectCharacter, time, ExpManager::Inst->currentLevel,
-                       results ? results->enemyCount : 0, std::llround(UpgradeManager::Inst->getCoinThisGame));
+                       results ? results->statistics.enemyCount : 0,
+                       std::llround(UpgradeManager::Inst->getCoinThisGame));
     }
     if (number == 0) out += "  no run was started (the session ended on the " + state + " screen)\n";
     if (!files.screenshot.empty())

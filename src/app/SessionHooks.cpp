@@ -46,7 +46,7 @@ bool SessionHooks::EndFrame() {
     }
     if (monkey && monkey->done()) return false;
     if (runLimit > 0 && ResultManager::Inst &&
-        ResultManager::Inst->finishedRuns.size() >= static_cast<std::size_t>(runLimit))
+        ResultManager::Inst->statistics.finishedRuns.size() >= static_cast<std::size_t>(runLimit))
         return false;
     return !replayer || !replayer->finished();
 }

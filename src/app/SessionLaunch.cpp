@@ -37,7 +37,7 @@ std::optional<std::string> StartingSave() {
 }  // namespace
 
 SessionLaunch::~SessionLaunch() {
-    if (ResultManager::Inst) ResultManager::Inst->onSaveReplay = nullptr;
+    if (ResultManager::Inst) ResultManager::Inst->screen.onSaveReplay = nullptr;
     std::error_code ignored;
     if (!replayFolder_.empty()) std::filesystem::remove_all(replayFolder_, ignored);
 }
@@ -88,7 +88,7 @@ void SessionLaunch::Begin(const LaunchOptions& options, engine::Scene& scene) {
     }
     // A person's session only: the monkey's presses and a replay's save nothing.
     if (session_.recorder && !options.headless && !session_.monkey && ResultManager::Inst)
-        ResultManager::Inst->onSaveReplay = [this] { session_.AskReplay(); };
+        ResultManager::Inst->screen.onSaveReplay = [this] { session_.AskReplay(); };
     session_.runLimit = options.runs;
     active_ = session_.replayer || session_.monkey || session_.invariants || session_.recorder ||
               session_.runLimit > 0;

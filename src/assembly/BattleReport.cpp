@@ -14,7 +14,7 @@ nlohmann::json Clock(const TimeManager& time) {
             {"running", time.isGamePlaying}};
 }
 
-nlohmann::json Counters(const ResultManager& result) {
+nlohmann::json Counters(const RunStatistics& result) {
     return {{"enemyCount", result.enemyCount},
             {"getGemCount", result.getGemCount},
             {"getCoinCount", result.getCoinCount}};
@@ -38,7 +38,8 @@ void AddEnemies(const engine::SceneObject& field, nlohmann::json& report) {
 nlohmann::json BattleReport() {
     nlohmann::json report = nlohmann::json::object();
     if (const TimeManager* time = TimeManager::Inst.get()) report["clock"] = Clock(*time);
-    if (const ResultManager* result = ResultManager::Inst.get()) report["counters"] = Counters(*result);
+    if (const ResultManager* result = ResultManager::Inst.get())
+        report["counters"] = Counters(result->statistics);
     const GameManager* game = GameManager::Inst.get();
     if (const engine::SceneObject* field = game ? game->enemyField.get() : nullptr)
         AddEnemies(*field, report);

@@ -47,8 +47,7 @@ engine::UiText& FigureRow(engine::Scene& scene, engine::SceneObject& window, con
     return figure;
 }
 
-void BuildFigures(engine::Scene& scene, const json& data, engine::SceneObject& window,
-                  ResultManager& result) {
+void BuildFigures(engine::Scene& scene, const json& data, engine::SceneObject& window, ResultScreen& result) {
     const json& style = Section(data, "rowStyle");
     for (const json& row : data.value("rows", json::array())) {
         engine::UiText& figure = FigureRow(scene, window, row, style);
@@ -69,7 +68,7 @@ engine::SceneObject& FlightPoint(engine::Scene& scene, const std::string& name, 
 }
 
 void BuildCoins(engine::Scene& scene, const json& data, const engine::SpriteLibrary& sprites,
-                engine::SceneObject& canvas, engine::SceneObject& window, ResultManager& result) {
+                engine::SceneObject& canvas, engine::SceneObject& window, ResultScreen& result) {
     const engine::Sprite* coin = sprites.Find("coin");
     const json& credited = Section(data, "creditedCoins");
     UiBuilder::Image(scene, "CreditedCoinIcon", window, UiRect::Read(Section(credited, "icon")), coin)
@@ -107,7 +106,7 @@ void BuildCoins(engine::Scene& scene, const json& data, const engine::SpriteLibr
 }
 
 void BuildBonus(engine::Scene& scene, const json& data, const engine::SpriteLibrary& sprites,
-                engine::SceneObject& window, ResultManager& result) {
+                engine::SceneObject& window, ResultScreen& result) {
     const json& glowData = Section(data, "glow");
     engine::UiImage& glow =
         UiBuilder::Image(scene, "adButtonLightUp", window, UiRect::Read(glowData), sprites.Find("glow"));
@@ -159,7 +158,7 @@ engine::SceneObject& LeavingButton(engine::Scene& scene, const std::string& name
     return button.sceneObject();
 }
 
-void ReadTimesAndLottery(const json& data, ResultManager& result) {
+void ReadTimesAndLottery(const json& data, ResultScreen& result) {
     result.waitCoinTweenTime = SceneJson::Get<float>(data, "waitCoinTweenTime");
     result.coinTweenTime = SceneJson::Get<float>(data, "coinTweenTime");
     result.openADButtonTime = SceneJson::Get<float>(data, "openADButtonTime");
@@ -172,7 +171,8 @@ void ReadTimesAndLottery(const json& data, ResultManager& result) {
 }  // namespace
 
 void BuildResult(engine::Scene& scene, const json& data, const engine::SpriteLibrary& sprites,
-                 ResultManager& result) {
+                 ResultManager& manager) {
+    ResultScreen& result = manager.screen;
     engine::SceneObject& canvas = UiBuilder::Canvas(scene, "ResultCanvas", kResultSortOrder).sceneObject();
     engine::UiImage& veil = UiBuilder::Image(scene, "ResultVeil", canvas, UiRect::Fill(), nullptr);
     veil.color = SceneJson::GetColor(data, "veilColor");

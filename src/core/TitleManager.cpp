@@ -30,7 +30,7 @@ void TitleManager::GameStart() {
 }
 
 void TitleManager::HurryStart() {
-    if (!ResultManager::Inst->isFirstPlay) return;
+    if (!ResultManager::Inst->screen.isFirstPlay) return;
     engine::Log::Info("hurryStart");
     hero->CancelAnimation();
     logo->CancelAnimation();

@@ -40,7 +40,7 @@ void NewcomerHints::Update() {
     if (hero) {
         const engine::Vec2 input = hero->MoveInput();
         if (input.x != 0 || input.y != 0) Done(Hint::Move);
-        if (ResultManager::Inst && ResultManager::Inst->enemyCount > 0) Done(Hint::Attack);
+        if (ResultManager::Inst && ResultManager::Inst->statistics.enemyCount > 0) Done(Hint::Attack);
     }
     if (CharacterWindowOpen()) Done(Hint::Tap);
 

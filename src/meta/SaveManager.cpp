@@ -74,7 +74,7 @@ void SaveManager::Load() {
     SetSlider(settings.cameraSlider, s.GetFloat(kCameraSlider, SliderValue(settings.cameraSlider)));
     settings.Init();
 
-    ResultManager::Inst->isFirstPlay = s.GetBool(kFirstPlay, false);
+    ResultManager::Inst->screen.isFirstPlay = s.GetBool(kFirstPlay, false);
     isTutorialGarlic = s.GetBool(kTutorialGarlic, false);
     // A save from before the hints has no such key: its player sees them like a new one.
     if (NewcomerHints::Inst) NewcomerHints::Inst->LoadDoneList(s.GetIntList(kHints, {}));
@@ -90,7 +90,7 @@ void SaveManager::Save(SaveKind kind) {
     store->SetFloat(kSESlider, SliderValue(settings.seSlider));
     store->SetFloat(kBGMSlider, SliderValue(settings.bgmSlider));
     store->SetFloat(kCameraSlider, SliderValue(settings.cameraSlider));
-    store->SetBool(kFirstPlay, ResultManager::Inst->isFirstPlay);
+    store->SetBool(kFirstPlay, ResultManager::Inst->screen.isFirstPlay);
     store->SetBool(kTutorialGarlic, isTutorialGarlic);
     if (NewcomerHints::Inst) store->SetIntList(kHints, NewcomerHints::Inst->DoneList());
     const char* name = KindName(kind);

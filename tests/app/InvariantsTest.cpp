@@ -31,7 +31,7 @@ struct BonusOffered : ResultTestScene {
         EXPECT_EQ(invariants.Check(), std::nullopt);
         FinishRun(0);
         EXPECT_EQ(RunChecked(*this, invariants, 4), std::nullopt);
-        EXPECT_TRUE(Shown(result->adButton));
+        EXPECT_TRUE(Shown(result->screen.adButton));
         ads->isPCMode = true;  // the advert button pays at once
     }
 };
@@ -68,7 +68,7 @@ TEST(Invariants, CatchABonusLostWhenNoAdvertCame) {
 TEST(Invariants, CatchARunWhoseCoinsAreNotInThePurseAtTheFall) {
     ResultTestScene t;
     t.Start();
-    t.result->isFirstPlay = true;
+    t.result->screen.isFirstPlay = true;
     Invariants invariants;
     t.title->titleCanvas->SetActive(false);
     t.game->GameStart();

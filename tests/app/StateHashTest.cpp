@@ -35,8 +35,8 @@ TEST(StateHash, ChangesWithEveryValueOfTheGameThatTheReportShows) {
         {"hero level", [] { ExpManager::Inst->currentLevel += 1; }},
         {"hero experience", [] { ExpManager::Inst->currentExp += 1; }},
         {"battle clock", [] { TimeManager::Inst->seconds += 0.25f; }},
-        {"kill counter", [] { ResultManager::Inst->enemyCount += 1; }},
-        {"gem counter", [] { ResultManager::Inst->getGemCount += 1; }},
+        {"kill counter", [] { ResultManager::Inst->statistics.enemyCount += 1; }},
+        {"gem counter", [] { ResultManager::Inst->statistics.getGemCount += 1; }},
         {"scene clock", [&] { scene.clock().time += 0.5; }},
     };
     std::vector<std::string> seen{StateHash(scene)};

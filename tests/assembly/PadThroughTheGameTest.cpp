@@ -147,7 +147,7 @@ TEST(PadThroughTheGame, TitleRunResultsAndABoughtTalentWithThePadAlone) {
     g.Press(SDL_CONTROLLER_BUTTON_A);
 
     ResultManager& result = *ResultManager::Inst;
-    ASSERT_TRUE(g.Until([&] { return result.gotoTitleButton->activeInHierarchy(); }, 30));
+    ASSERT_TRUE(g.Until([&] { return result.screen.gotoTitleButton->activeInHierarchy(); }, 30));
     g.Press(SDL_CONTROLLER_BUTTON_START);
     EXPECT_FALSE(settings.isOpen());
     g.PressOn("gotoTitleButton");

@@ -37,18 +37,18 @@ TEST(ResultBuilder, GameOverLeadsThroughTheResultWindowBackToTheTitle) {
     GameManager::Inst->GameOver();
     ASSERT_TRUE(ClickWhenShown(scene, "gameOverButton", 5));
     scene.Frame(kFrame);
-    EXPECT_TRUE(result.result->activeInHierarchy());
+    EXPECT_TRUE(result.screen.result->activeInHierarchy());
     EXPECT_FLOAT_EQ(GameManager::Inst->coin, 11);  // the run's coin and the first-result gift
 
     // The bonus is offered first; its caption carries the first result's multiplier.
     ASSERT_TRUE(ClickWhenShown(scene, "adButton", 10));
-    EXPECT_EQ(result.adButtonText->text, "Coin x 10");
+    EXPECT_EQ(result.screen.adButtonText->text, "Coin x 10");
     ASSERT_TRUE(ClickWhenShown(scene, "gotoTitleButton", 10));
     scene.Frame(kFrame);
-    EXPECT_FALSE(result.result->activeInHierarchy());
+    EXPECT_FALSE(result.screen.result->activeInHierarchy());
     EXPECT_TRUE(TitleManager::Inst->titleCanvas->activeInHierarchy());
-    EXPECT_EQ(result.getCoinCount, 0);
-    EXPECT_EQ(result.finishedRuns.size(), 1u);
+    EXPECT_EQ(result.statistics.getCoinCount, 0);
+    EXPECT_EQ(result.statistics.finishedRuns.size(), 1u);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST(RunEnd, GivingUpAsksFirstThenEndsTheRunAsADeathDoes) {
     game.Frames(600);
     EXPECT_TRUE(game.Shown("adButton")) << "the first result's advert offer";
     ASSERT_TRUE(game.Click("gotoTitleButton"));
-    ASSERT_EQ(ResultManager::Inst->finishedRuns.size(), 1u);
+    ASSERT_EQ(ResultManager::Inst->statistics.finishedRuns.size(), 1u);
     EXPECT_FLOAT_EQ(GameManager::Inst->coin, kFirstResultGift);
 }
 
@@ -151,7 +151,7 @@ TEST(RunEnd, TheRunsCoinsAreSavedFromTheGameOverPanelOn) {
             Game relaunched(folder.path);
             EXPECT_FLOAT_EQ(GameManager::Inst->coin, due);
             EXPECT_EQ(GameManager::Inst->coinText->text, std::to_string(static_cast<int>(due)));
-            EXPECT_TRUE(ResultManager::Inst->isFirstPlay) << "the gift would come twice";
+            EXPECT_TRUE(ResultManager::Inst->screen.isFirstPlay) << "the gift would come twice";
         }
     }
 }

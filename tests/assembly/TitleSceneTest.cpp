@@ -60,8 +60,9 @@ TEST(TitleScene, SkippingTheIntroShowsThePurseAtOnce) {
     engine::Scene scene;
     BuildGameScene(scene, GAME_ASSET_DIR);
     scene.FinishLoading();
-    scene.Frame(kFrame);                      // the save has been read
-    ResultManager::Inst->isFirstPlay = true;  // a run has reached its result screen: the intro may be skipped
+    scene.Frame(kFrame);  // the save has been read
+    // A run has reached its result screen: the intro may be skipped.
+    ResultManager::Inst->screen.isFirstPlay = true;
     const engine::SceneObject& purse = Named(scene, "Purse");
     const engine::SceneObject& panel = Named(scene, "touchPanel");
     for (int frame = 0; frame < 600 && !panel.activeInHierarchy(); ++frame)

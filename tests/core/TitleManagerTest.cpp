@@ -55,7 +55,7 @@ TEST(TitleManager, ATapSkipsTheIntroOnlyOnceAFirstRunHasReachedItsResult) {
     }
     ExpectIntroShowing(t);
 
-    t.result->isFirstPlay = true;
+    t.result->screen.isFirstPlay = true;
     engine::LogCapture log;
     t.title->HurryStart();
     EXPECT_EQ(log.Count("hurryStart"), 1);

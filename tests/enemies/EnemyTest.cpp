@@ -62,7 +62,7 @@ TEST(EnemyDeathTest, FatalHitDropsByTheLevelCapRuleAndCountsTheKill) {
         EXPECT_EQ(field.FirstDrop(), c.expected);
         EXPECT_LE(field.Drops(), 1);
         EXPECT_EQ(script.used(), static_cast<int>(c.draws.size()));
-        EXPECT_EQ(field.result->enemyCount, 1);
+        EXPECT_EQ(field.result->statistics.enemyCount, 1);
     }
 }
 
@@ -77,19 +77,19 @@ TEST(EnemyDeathTest, HitsOnADeadEnemyOnlyRepeatTheCount) {
     EXPECT_FLOAT_EQ(enemy.currentHp, 6);
     EXPECT_FALSE(enemy.isDead);
     EXPECT_EQ(field.Drops(), 0);
-    EXPECT_EQ(field.result->enemyCount, 0);
+    EXPECT_EQ(field.result->statistics.enemyCount, 0);
     EXPECT_EQ(numbers(), 1);
 
     enemy.TakeDamage(8);
     EXPECT_TRUE(enemy.isDead);
     EXPECT_EQ(field.Drops(), 1);
-    EXPECT_EQ(field.result->enemyCount, 1);
+    EXPECT_EQ(field.result->statistics.enemyCount, 1);
     EXPECT_EQ(numbers(), 2);
 
     enemy.TakeDamage(5);
     EXPECT_FLOAT_EQ(enemy.currentHp, -2);
     EXPECT_EQ(field.Drops(), 1);
-    EXPECT_EQ(field.result->enemyCount, 2);
+    EXPECT_EQ(field.result->statistics.enemyCount, 2);
     EXPECT_EQ(numbers(), 2);
 }
 
@@ -204,7 +204,7 @@ TEST(EnemyOffScreenTest, WhoLeavesAndWhen) {
         field.Frames(1);
         EXPECT_FALSE(enemy) << "still there";
         EXPECT_EQ(field.Drops(), 0);
-        EXPECT_EQ(field.result->enemyCount, 0);
+        EXPECT_EQ(field.result->statistics.enemyCount, 0);
     }
 }
 

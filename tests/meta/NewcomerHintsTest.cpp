@@ -87,9 +87,9 @@ TEST(NewcomerHints, EachHintShowsUntilDoneAndNeverAgainAfterARestart) {
         EXPECT_FALSE(game.Shown("MoveHint"));
 
         // The shaman's hands fell the first enemy on their own.
-        for (int frame = 0; frame < 60 * 30 && ResultManager::Inst->enemyCount == 0; ++frame)
+        for (int frame = 0; frame < 60 * 30 && ResultManager::Inst->statistics.enemyCount == 0; ++frame)
             game.Frames(1);
-        ASSERT_GT(ResultManager::Inst->enemyCount, 0);
+        ASSERT_GT(ResultManager::Inst->statistics.enemyCount, 0);
         game.Frames(1);
         EXPECT_FALSE(game.Shown("AttackHint"));
         SaveManager::Inst->Save(SaveKind::Quit);
@@ -118,7 +118,7 @@ TEST(NewcomerHints, TheSaveKeepsTheDoneHintsAndOlderFilesLoadAsBeforeWithEveryHi
         folder.Write(std::string(R"({"Coin": 250.0, "FirstPlay": true, "TutorialCarlic": true)") + c.hints + "}");
         Game game(folder);
         EXPECT_FLOAT_EQ(GameManager::Inst->coin, 250) << c.hints;
-        EXPECT_TRUE(ResultManager::Inst->isFirstPlay) << c.hints;
+        EXPECT_TRUE(ResultManager::Inst->screen.isFirstPlay) << c.hints;
         EXPECT_TRUE(SaveManager::Inst->isTutorialGarlic) << c.hints;
         for (int i = 0; i < kHintCount; ++i)
             EXPECT_EQ(NewcomerHints::Inst->IsDone(static_cast<Hint>(i)), c.done[static_cast<std::size_t>(i)])

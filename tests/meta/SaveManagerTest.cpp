@@ -30,7 +30,7 @@ TEST(SaveManager, AllEightKeysComeBackAfterARestart) {
         t.settings->seSlider->SetValue(0.25f);
         t.settings->bgmSlider->SetValue(0.75f);
         t.settings->cameraSlider->SetValue(-12);
-        t.result->isFirstPlay = true;
+        t.result->screen.isFirstPlay = true;
         t.save->isTutorialGarlic = true;
         t.save->Save(SaveKind::Quit);
     }
@@ -47,7 +47,7 @@ TEST(SaveManager, AllEightKeysComeBackAfterARestart) {
     EXPECT_FLOAT_EQ(t.sound->seVolume, 0.25f);
     EXPECT_FLOAT_EQ(t.sound->bgmVolume, 0.75f);
     EXPECT_EQ(t.settings->cameraPosition, -12);
-    EXPECT_TRUE(t.result->isFirstPlay);
+    EXPECT_TRUE(t.result->screen.isFirstPlay);
     EXPECT_TRUE(t.save->isTutorialGarlic);
     // The shop works on the loaded lists.
     EXPECT_EQ(t.shop->LevelOf(CharacterName::BattlePriest, 1), 2);
@@ -64,7 +64,7 @@ TEST(SaveManager, FirstLaunchStartsFromTheScenesValues) {
     EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.8f);
     EXPECT_FLOAT_EQ(t.settings->bgmSlider->value(), 0.5f);
     EXPECT_EQ(t.settings->cameraPosition, -18);
-    EXPECT_FALSE(t.result->isFirstPlay);
+    EXPECT_FALSE(t.result->screen.isFirstPlay);
     EXPECT_FALSE(t.save->isTutorialGarlic);
 }
 
@@ -209,7 +209,7 @@ TEST(SaveManager, WrongTypesAndOddLevelListsKeepEveryOtherValue) {
     EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.8f);
     EXPECT_FLOAT_EQ(t.settings->bgmSlider->value(), 0.3f);
     EXPECT_FLOAT_EQ(t.settings->cameraSlider->value(), -18);
-    EXPECT_FALSE(t.result->isFirstPlay);
+    EXPECT_FALSE(t.result->screen.isFirstPlay);
     EXPECT_TRUE(t.save->isTutorialGarlic);
 
     // The clamped talents show and sell as their maximum, without reading past their prices.

@@ -33,7 +33,7 @@ TEST(Pickup, IsCollectedOnlyStrictlyCloserThanPointThreeUnits) {
         gem.exp = 3;
         s.Frames(2);
         EXPECT_EQ(s.exp->currentExp, c.collected ? 3 : 0) << c.distance;
-        EXPECT_EQ(s.result->getGemCount, c.collected ? 1 : 0) << c.distance;
+        EXPECT_EQ(s.result->statistics.getGemCount, c.collected ? 1 : 0) << c.distance;
         EXPECT_EQ(s.game->gemList.size(), c.collected ? 0u : 1u) << c.distance;
     }
 }
@@ -56,7 +56,7 @@ TEST(Pickup, TheCircleStartsOneJumpAwayThenItHomesAndPaysOnce) {
     EXPECT_NEAR(farthest, 2.5f, 0.05f);  // jumped one unit back, away from the hero
     EXPECT_FALSE(object);
     EXPECT_EQ(s.exp->currentExp, 4);
-    EXPECT_EQ(s.result->getGemCount, 1);
+    EXPECT_EQ(s.result->statistics.getGemCount, 1);
     EXPECT_TRUE(s.game->gemList.empty());
 }
 
@@ -72,7 +72,7 @@ TEST(Pickup, AHomingPickupCatchesAHeroThatWalksFartherPerFrameThanTheContactDist
     }
     EXPECT_FALSE(object);
     EXPECT_EQ(s.exp->currentExp, 2);
-    EXPECT_EQ(s.result->getGemCount, 1);
+    EXPECT_EQ(s.result->statistics.getGemCount, 1);
 }
 
 TEST(Pickup, ACalledInCoinFliesStraightHomeAndIgnoresTheCircle) {
@@ -99,7 +99,7 @@ TEST(Pickup, ACalledInCoinFliesStraightHomeAndIgnoresTheCircle) {
         last = now;
     }
     EXPECT_EQ(s.upgrade->getCoinThisGame, 1);
-    EXPECT_EQ(s.result->getCoinCount, 1);
+    EXPECT_EQ(s.result->statistics.getCoinCount, 1);
 }
 
 TEST(Pickup, AtTheLevelCapEveryGemOnTheFieldBecomesACoinWithoutExperience) {
@@ -181,7 +181,7 @@ TEST(Pickup, AGemTurnedIntoACoinEarlierInTheFramePaysNothing) {
     s.Frames(2);
     EXPECT_EQ(s.exp->currentLevel, 2);
     EXPECT_EQ(s.exp->currentExp, 0);
-    EXPECT_EQ(s.result->getGemCount, 1);
+    EXPECT_EQ(s.result->statistics.getGemCount, 1);
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST(Garlic, TheAuraHitsAnEnemyOnceAsItEntersAndAKillCompletesTheTutorial) {
     s.Frames(2);
     EXPECT_FALSE(weakObject);
     EXPECT_TRUE(s.save->isTutorialGarlic);
-    EXPECT_EQ(s.result->enemyCount, 1);
+    EXPECT_EQ(s.result->statistics.enemyCount, 1);
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ using resulttest::ResultTestScene;
 
 // A later run with 5 coins and the plain multiplier (x2), up to the title button.
 void ReachTitleButton(ResultTestScene& t, int minutes = 0) {
-    t.result->isFirstPlay = true;
+    t.result->screen.isFirstPlay = true;
     t.FinishRun(5, minutes);
     t.Run(4);
-    ASSERT_TRUE(t.Shown(t.result->gotoTitleButton));
-    ASSERT_EQ(t.result->adLotteryResult, 2);
+    ASSERT_TRUE(t.Shown(t.result->screen.gotoTitleButton));
+    ASSERT_EQ(t.result->screen.adLotteryResult, 2);
 }
 
 TEST(AdvertControl, RewardedAdvertOutcomesPayTheBonusUnlessClosedEarly) {
@@ -52,7 +52,7 @@ TEST(AdvertControl, RewardedAdvertOutcomesPayTheBonusUnlessClosedEarly) {
         std::shared_ptr<engine::RewardedAd> pressed = t.ads->reward;
 
         t.result->OnlickADButton();
-        EXPECT_FALSE(t.Shown(t.result->adButton)) << c.name;
+        EXPECT_FALSE(t.Shown(t.result->screen.adButton)) << c.name;
         if (t.sdk.IsShowing()) {
             if (c.player == Player::Watches) t.Run(1.2f);  // the countdown runs out: the reward
             t.sdk.Close();
@@ -61,8 +61,8 @@ TEST(AdvertControl, RewardedAdvertOutcomesPayTheBonusUnlessClosedEarly) {
         EXPECT_FLOAT_EQ(t.game->coin, c.purse) << c.name;
         // Closed early: the screen says why, and the offer is back once a fresh advert has loaded.
         const bool forfeited = c.player == Player::ClosesEarly;
-        EXPECT_EQ(t.Shown(t.result->adButton), forfeited) << c.name;
-        EXPECT_EQ(t.result->forfeitText->sceneObject().activeSelf(), forfeited) << c.name;
+        EXPECT_EQ(t.Shown(t.result->screen.adButton), forfeited) << c.name;
+        EXPECT_EQ(t.result->screen.forfeitText->sceneObject().activeSelf(), forfeited) << c.name;
         if (c.mode == engine::AdMode::Fill || c.pendingRetry) {
             // A closed advert, or a pending failure, is replaced at once.
             EXPECT_NE(t.ads->reward, pressed) << c.name;
@@ -83,20 +83,20 @@ TEST(AdvertControl, AnOfferBackAfterAnEarlyCloseWaitsForALoadedAdvertAndPaysOnce
     ASSERT_TRUE(t.sdk.IsShowing());
     t.sdk.Close();
     t.Run(0.5f);  // the fresh advert is still loading
-    EXPECT_FALSE(t.Shown(t.result->adButton));
-    EXPECT_TRUE(t.result->forfeitText->sceneObject().activeSelf());
+    EXPECT_FALSE(t.Shown(t.result->screen.adButton));
+    EXPECT_TRUE(t.result->screen.forfeitText->sceneObject().activeSelf());
     t.Run(0.7f);
-    ASSERT_TRUE(t.Shown(t.result->adButton));
+    ASSERT_TRUE(t.Shown(t.result->screen.adButton));
 
     t.result->OnlickADButton();
-    EXPECT_FALSE(t.result->forfeitText->sceneObject().activeSelf());
+    EXPECT_FALSE(t.result->screen.forfeitText->sceneObject().activeSelf());
     t.Run(1.2f);
     t.sdk.Close();
     t.Run(0.5f);
     EXPECT_FLOAT_EQ(t.game->coin, 10);
-    EXPECT_FALSE(t.Shown(t.result->adButton));
+    EXPECT_FALSE(t.Shown(t.result->screen.adButton));
     t.result->DoneButtonModel();
-    EXPECT_FALSE(t.result->forfeitText->sceneObject().activeSelf());
+    EXPECT_FALSE(t.result->screen.forfeitText->sceneObject().activeSelf());
 }
 
 TEST(AdvertControl, FailedRewardedLoadShowsOnTheTestLabels) {
@@ -175,7 +175,7 @@ TEST(AdvertControl, InterstitialShowsOnTheWayToTheTitleAndAFailedOneIsSkipped) {
         }
         EXPECT_TRUE(t.title->titleCanvas->activeSelf()) << fails;
         EXPECT_NE(t.ads->interstitial, nullptr) << fails;  // a fresh one is loading
-        EXPECT_EQ(t.result->getCoinCount, 0) << fails;
+        EXPECT_EQ(t.result->statistics.getCoinCount, 0) << fails;
     }
 }
 

@@ -1,5 +1,5 @@
 // The result screen: the instant credit, the first-result gift, the count and the flights, the
-// lottery, the advert button's reveal, the interstitial rule and leaving for the title.
+// lottery, the advert button's reveal and leaving for the title.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -29,32 +29,32 @@ TEST(ResultScreen, FirstResultEverGivesTenCoinsTimesTenAndTheBonusCountsOnToAHun
 
     // Credited before any animation; the window opens with the labels filled.
     EXPECT_FLOAT_EQ(t.game->coin, 10);
-    EXPECT_EQ(t.result->getCoinCount, 10);
-    EXPECT_TRUE(t.Shown(t.result->result));
-    EXPECT_TRUE(t.Shown(t.result->resultPanel));
-    EXPECT_EQ(t.result->timeText->text, "00 : 07");
-    EXPECT_EQ(t.result->levelText->text, "1");
-    EXPECT_EQ(t.result->bottomCenterCoinText->text, "0");
+    EXPECT_EQ(t.result->statistics.getCoinCount, 10);
+    EXPECT_TRUE(t.Shown(t.result->screen.result));
+    EXPECT_TRUE(t.Shown(t.result->screen.resultPanel));
+    EXPECT_EQ(t.result->screen.timeText->text, "00 : 07");
+    EXPECT_EQ(t.result->screen.levelText->text, "1");
+    EXPECT_EQ(t.result->screen.bottomCenterCoinText->text, "0");
 
-    ASSERT_GE(SecondsUntilShown(t, t.result->gotoTitleButton), 0);
+    ASSERT_GE(SecondsUntilShown(t, t.result->screen.gotoTitleButton), 0);
     EXPECT_EQ(FlightCounter::flights, 10);
-    EXPECT_TRUE(t.result->isFirstPlay);
-    EXPECT_EQ(t.result->adButtonText->text, "Coin x 10");
-    EXPECT_TRUE(t.Shown(t.result->fireWorksEffect));
-    EXPECT_TRUE(t.Shown(t.result->adButtonLightUp));
-    EXPECT_TRUE(t.Shown(t.result->adButton));
-    EXPECT_EQ(t.result->adButton->localScale(), (engine::Vec3{1, 1, 1}));  // the zoom has landed
-    EXPECT_FALSE(t.Shown(t.result->resultPanel));
-    EXPECT_EQ(t.result->bottomCenterCoinText->text, "10");
-    EXPECT_EQ(t.result->upRightCoinText->text, "000000");
+    EXPECT_TRUE(t.result->screen.isFirstPlay);
+    EXPECT_EQ(t.result->screen.adButtonText->text, "Coin x 10");
+    EXPECT_TRUE(t.Shown(t.result->screen.fireWorksEffect));
+    EXPECT_TRUE(t.Shown(t.result->screen.adButtonLightUp));
+    EXPECT_TRUE(t.Shown(t.result->screen.adButton));
+    EXPECT_EQ(t.result->screen.adButton->localScale(), (engine::Vec3{1, 1, 1}));  // the zoom has landed
+    EXPECT_FALSE(t.Shown(t.result->screen.resultPanel));
+    EXPECT_EQ(t.result->screen.bottomCenterCoinText->text, "10");
+    EXPECT_EQ(t.result->screen.upRightCoinText->text, "000000");
 
     t.ads->isPCMode = true;  // pays at once, without an advert
     t.result->OnlickADButton();
     EXPECT_FLOAT_EQ(t.game->coin, 100);
-    EXPECT_FALSE(t.Shown(t.result->adButton));
-    EXPECT_FALSE(t.Shown(t.result->adButtonLightUp));
+    EXPECT_FALSE(t.Shown(t.result->screen.adButton));
+    EXPECT_FALSE(t.Shown(t.result->screen.adButtonLightUp));
     t.Run(2.1f);
-    EXPECT_EQ(t.result->bottomCenterCoinText->text, "100");
+    EXPECT_EQ(t.result->screen.bottomCenterCoinText->text, "100");
 }
 
 TEST(ResultScreen, ManyCoinsFlyAtMostThirtyNineTimesFromASmallPool) {
@@ -65,26 +65,26 @@ TEST(ResultScreen, ManyCoinsFlyAtMostThirtyNineTimesFromASmallPool) {
     for (const Case c : std::vector<Case>{{1, 1}, {40, 40}, {41, 39}, {250, 39}}) {
         ResultTestScene t;
         t.Start();
-        t.result->isFirstPlay = true;
+        t.result->screen.isFirstPlay = true;
         t.FinishRun(c.coins);
-        ASSERT_GE(SecondsUntilShown(t, t.result->gotoTitleButton), 0) << c.coins;
+        ASSERT_GE(SecondsUntilShown(t, t.result->screen.gotoTitleButton), 0) << c.coins;
         EXPECT_EQ(FlightCounter::flights, c.flights) << c.coins;
-        EXPECT_LE(t.result->resultCoinPoolList.size(), 2u) << c.coins;  // a flight lasts one gap
+        EXPECT_LE(t.result->screen.resultCoinPoolList.size(), 2u) << c.coins;  // a flight lasts one gap
         EXPECT_FLOAT_EQ(t.game->coin, static_cast<float>(c.coins));
-        EXPECT_EQ(t.result->bottomCenterCoinText->text, std::to_string(c.coins));
+        EXPECT_EQ(t.result->screen.bottomCenterCoinText->text, std::to_string(c.coins));
     }
 }
 
 TEST(ResultScreen, CountersStopAfterTwoSecondsWhileTheFlightsGoOn) {
     ResultTestScene t;
     t.Start();
-    t.result->isFirstPlay = true;
+    t.result->screen.isFirstPlay = true;
     t.FinishRun(100);
     t.Run(0.5f + 2.1f);  // the wait, then two seconds of counting
-    EXPECT_EQ(t.result->bottomCenterCoinText->text, "100");
-    EXPECT_EQ(t.result->upRightCoinText->text, "000000");
+    EXPECT_EQ(t.result->screen.bottomCenterCoinText->text, "100");
+    EXPECT_EQ(t.result->screen.upRightCoinText->text, "000000");
     EXPECT_LT(FlightCounter::flights, 39);
-    EXPECT_TRUE(t.result->adButtonText->text.empty());  // no draw before the last flight
+    EXPECT_TRUE(t.result->screen.adButtonText->text.empty());  // no draw before the last flight
 }
 
 TEST(ResultScreen, LotteryWalksTheRowsByWeight) {
@@ -105,11 +105,11 @@ TEST(ResultScreen, PlainMultiplierShowsTheButtonAtOnceAndTheTitleButtonASecondSo
         engine::ScriptedRandom script({draw});
         ResultTestScene t;
         t.Start();
-        t.result->isFirstPlay = true;
+        t.result->screen.isFirstPlay = true;
         t.FinishRun(5);
-        const float button = SecondsUntilShown(t, t.result->adButton);
-        fireworks = t.Shown(t.result->fireWorksEffect);
-        return SecondsUntilShown(t, t.result->gotoTitleButton) + button;
+        const float button = SecondsUntilShown(t, t.result->screen.adButton);
+        fireworks = t.Shown(t.result->screen.fireWorksEffect);
+        return SecondsUntilShown(t, t.result->screen.gotoTitleButton) + button;
     };
     bool plainFireworks = true, bigFireworks = false;
     const float plain = reveal(0, plainFireworks);
@@ -122,33 +122,14 @@ TEST(ResultScreen, PlainMultiplierShowsTheButtonAtOnceAndTheTitleButtonASecondSo
 TEST(ResultScreen, LaterRunWithoutCoinsOffersNoAdvertButLeadsOn) {
     ResultTestScene t;
     t.Start();
-    t.result->isFirstPlay = true;
+    t.result->screen.isFirstPlay = true;
     t.FinishRun(0);
-    ASSERT_GE(SecondsUntilShown(t, t.result->gotoTitleButton, 2), 0);
+    ASSERT_GE(SecondsUntilShown(t, t.result->screen.gotoTitleButton, 2), 0);
     EXPECT_EQ(FlightCounter::flights, 0);
-    EXPECT_FALSE(t.Shown(t.result->adButton));
-    EXPECT_FALSE(t.Shown(t.result->resultPanel));
-    EXPECT_EQ(t.result->bottomCenterCoinText->text, "0");
+    EXPECT_FALSE(t.Shown(t.result->screen.adButton));
+    EXPECT_FALSE(t.Shown(t.result->screen.resultPanel));
+    EXPECT_EQ(t.result->screen.bottomCenterCoinText->text, "0");
     EXPECT_FLOAT_EQ(t.game->coin, 0);
-}
-
-TEST(ResultScreen, InterstitialEveryOtherShortRunEveryLongRunAndNoneAfterAPaidAdvert) {
-    ResultTestScene t;
-    t.Start();
-    struct Case {
-        int minute;
-        bool rewarded;
-        bool due;
-    };
-    const std::vector<Case> runs = {
-        {0, false, true}, {0, false, false}, {0, false, true}, {2, false, true}, {0, false, false},
-        {0, true, false}, {0, false, false}, {0, false, true}, {1, true, false},
-    };
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        TimeManager::Inst->minute = runs[i].minute;
-        if (runs[i].rewarded) t.result->SetIsShowReward();
-        EXPECT_EQ(t.result->InterstitialCheck(), runs[i].due) << "run " << i;
-    }
 }
 
 TEST(ResultScreen, LeavingClearsTheFieldOpensTheTitleAndRecordsTheRun) {
@@ -158,21 +139,21 @@ TEST(ResultScreen, LeavingClearsTheFieldOpensTheTitleAndRecordsTheRun) {
     t.FinishRun(3);
     t.result->EnemyCount();
     t.scene.CreateObject("Enemy", t.game->enemyField.get());
-    ASSERT_GE(SecondsUntilShown(t, t.result->gotoTitleButton), 0);
+    ASSERT_GE(SecondsUntilShown(t, t.result->screen.gotoTitleButton), 0);
     t.result->OnlickADButton();  // x10 on the first result: 13 coins become 130
 
     t.result->DoneButton();
     t.Run(coretest::kFrame);
     EXPECT_EQ(t.camera->parent(), nullptr);
-    EXPECT_FALSE(t.Shown(t.result->result));
-    EXPECT_FALSE(t.Shown(t.result->gotoTitleButton));
-    EXPECT_FALSE(t.Shown(t.result->fireWorksEffect));
+    EXPECT_FALSE(t.Shown(t.result->screen.result));
+    EXPECT_FALSE(t.Shown(t.result->screen.gotoTitleButton));
+    EXPECT_FALSE(t.Shown(t.result->screen.fireWorksEffect));
     EXPECT_TRUE(t.title->titleCanvas->activeSelf());
     EXPECT_EQ(t.game->enemyField->childCount(), 0);
     EXPECT_EQ(t.hero->sceneObject().position(), t.game->gameStartPos->position());
-    EXPECT_EQ(t.result->getCoinCount, 0);
-    ASSERT_EQ(t.result->finishedRuns.size(), 1u);
-    const RunRecord& run = t.result->finishedRuns.front();
+    EXPECT_EQ(t.result->statistics.getCoinCount, 0);
+    ASSERT_EQ(t.result->statistics.finishedRuns.size(), 1u);
+    const RunRecord& run = t.result->statistics.finishedRuns.front();
     EXPECT_EQ(run.kills, 1);
     EXPECT_EQ(run.coinsEarned, 130);
     EXPECT_TRUE(run.advertTaken);
@@ -186,7 +167,7 @@ TEST(ResultScreen, CoinsLandingAfterTheCreditAreCreditedWithTheBonusOnceItIsPaid
     EXPECT_FLOAT_EQ(t.game->coin, 10);
     t.result->GetCoinCount();  // a coin still homing in on the fallen hero lands
     EXPECT_FLOAT_EQ(t.game->coin, 11);
-    ASSERT_GE(SecondsUntilShown(t, t.result->adButton), 0);
+    ASSERT_GE(SecondsUntilShown(t, t.result->screen.adButton), 0);
     t.ads->isPCMode = true;
     t.result->OnlickADButton();
     EXPECT_FLOAT_EQ(t.game->coin, 110);

@@ -76,7 +76,7 @@ private:
     }
 
     void BuildResult() {
-        ResultManager& r = *result;
+        ResultScreen& r = result->screen;
         r.result = &scene.CreateObject("Result");
         r.timeText = &Label("timeText");
         r.levelText = &Label("levelText");

@@ -73,16 +73,16 @@ TEST(DeathHandTest, AFirstHitKillRemovesAtOnceATimedKillAfterThePass) {
     ASSERT_EQ(field.hand->enemyTimerList.size(), 1u);
     EXPECT_EQ(field.hand->enemyTimerList[0].enemy.get(), &middle);
     EXPECT_FLOAT_EQ(middle.currentHp, 1000 - 2 * kRoll);
-    EXPECT_EQ(field.result->enemyCount, 3);
+    EXPECT_EQ(field.result->statistics.enemyCount, 3);
 }
 
 TEST(DeathHandTest, AnEnemyAlreadyDeadIsNeitherHitNorCountedAgain) {
     HandScene field;
     Enemy& enemy = field.Standing(kRoll, {30, 30, 0});
     enemy.TakeDamage(kRoll);  // killed by another weapon in the same step
-    ASSERT_EQ(field.result->enemyCount, 1);
+    ASSERT_EQ(field.result->statistics.enemyCount, 1);
     field.Stay(enemy);
-    EXPECT_EQ(field.result->enemyCount, 1);
+    EXPECT_EQ(field.result->statistics.enemyCount, 1);
     EXPECT_TRUE(field.hand->enemyTimerList.empty());
 
     // One killed elsewhere while inside keeps its entry and takes no further hit.

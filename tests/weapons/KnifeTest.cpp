@@ -110,7 +110,7 @@ TEST(KnifeTest, AKillRemovesTheEnemyInTheSameContactAndASurvivorStays) {
     EXPECT_TRUE(weak.isDead);
     EXPECT_TRUE(weak.sceneObject().isPendingRemoval());
     EXPECT_FALSE(tough.sceneObject().isPendingRemoval());
-    EXPECT_EQ(field.result->enemyCount, 1);
+    EXPECT_EQ(field.result->statistics.enemyCount, 1);
 }
 
 TEST(KnifeTest, KnockBackChanceOfHundredAlwaysAndOfZeroNever) {

@@ -1,4 +1,4 @@
-#include "results/ResultManager.h"
+#include "results/ResultScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/animation/TweenShortcuts.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/NumberFormat.h"
@@ -20,6 +21,8 @@
 #include "player/PlayerManager.h"
 #include "presentation/SoundManager.h"
 #include "results/ADManager.h"
+#include "results/AdvertPacing.h"
+#include "results/RunStatistics.h"
 
 namespace {
 constexpr std::int32_t kFirstResultGift = 10;
@@ -36,13 +39,18 @@ bool IsPcMode() {
 }
 }  // namespace
 
-void ResultManager::Init() {
-    throwKnife = 0;
-    enemyCount = 0;
-    getGemCount = 0;
+ResultScreen::ResultScreen(engine::Behaviour& host, RunStatistics& statistics, AdvertPacing& pacing)
+    : host_(&host), statistics_(&statistics), pacing_(&pacing) {}
+
+ResultScreen::ResultScreen(const ResultScreen& other, engine::Behaviour& host, RunStatistics& statistics,
+                           AdvertPacing& pacing)
+    : ResultScreen(other) {
+    host_ = &host;
+    statistics_ = &statistics;
+    pacing_ = &pacing;
 }
 
-void ResultManager::ShowResult() {
+void ResultScreen::Show() {
     EX_SceneObject::SetActiveSelf(resultPanel.get(), true);
     SoundManager::Inst->PlayImportantSE(SEClip::Result);
     const TimeManager& clock = *TimeManager::Inst;
@@ -50,44 +58,43 @@ void ResultManager::ShowResult() {
         timeText->text = engine::NumberFormat::TwoDigits(clock.minute) + " : " +
                          engine::NumberFormat::TwoDigits(static_cast<long long>(clock.seconds));
     if (levelText) levelText->text = engine::NumberFormat::Plain(ExpManager::Inst->currentLevel);
-    if (enemyCountText) enemyCountText->text = engine::NumberFormat::Plain(enemyCount);
-    if (getGemText) getGemText->text = engine::NumberFormat::Plain(getGemCount);
+    if (enemyCountText) enemyCountText->text = engine::NumberFormat::Plain(statistics_->enemyCount);
+    if (getGemText) getGemText->text = engine::NumberFormat::Plain(statistics_->getGemCount);
     if (bottomCenterCoinText) bottomCenterCoinText->text = "0";
     EX_SceneObject::SetActiveSelf(resultCoin.get(), true);
     EX_SceneObject::SetActiveSelf(result.get(), true);
     advertTaken_ = false;
-    StartRoutine(ResultPerformStart());
+    host_->StartRoutine(ResultPerformStart());
 }
 
-void ResultManager::GetCoinCount() {
-    ++getCoinCount;
+void ResultScreen::CreditLateCoin() {
     if (coinsCredited_) GameManager::Inst->GainCoin(static_cast<float>(bonusPaid_ ? adLotteryResult : 1));
 }
 
-int ResultManager::FlightCount(std::int32_t coins) {
+int ResultScreen::FlightCount(std::int32_t coins) {
     return coins <= kMostFlightsForAll ? std::max(coins, 0) : kFlightsForMany;
 }
 
-void ResultManager::CreditRun() {
+void ResultScreen::CreditRun() {
     if (coinsCredited_) return;
     coinsCredited_ = true;
     purseAtResult_ = GameManager::Inst->coin;
     firstResult_ = !isFirstPlay;
     if (firstResult_) {
-        getCoinCount += kFirstResultGift;
+        statistics_->getCoinCount += kFirstResultGift;
         isFirstPlay = true;  // saved with the credit, so the gift is never given twice
     }
-    GameManager::Inst->GainCoin(static_cast<float>(getCoinCount));
+    GameManager::Inst->GainCoin(static_cast<float>(statistics_->getCoinCount));
 }
 
-engine::Routine ResultManager::ResultPerformStart() {
+engine::Routine ResultScreen::ResultPerformStart() {
     // Credited when the hero fell; a result screen opened some other way credits the run here.
     CreditRun();
     co_await engine::Wait(waitCoinTweenTime);
 
-    CounterAnimation(upRightCoinText.get(), getCoinCount, 0, coinTweenTime, "000000");
-    CounterAnimation(bottomCenterCoinText.get(), 0, getCoinCount, coinTweenTime, "");
-    const int soundStop = FlightCount(getCoinCount);
+    CounterAnimation(upRightCoinText.get(), statistics_->getCoinCount, 0, coinTweenTime, "000000");
+    CounterAnimation(bottomCenterCoinText.get(), 0, statistics_->getCoinCount, coinTweenTime, "");
+    const int soundStop = FlightCount(statistics_->getCoinCount);
     for (int i = 0; i < soundStop; ++i) {
         SoundManager::Inst->PlayImportantSE(SEClip::GetCoin);
         LaunchResultCoin();
@@ -100,7 +107,7 @@ engine::Routine ResultManager::ResultPerformStart() {
     co_await engine::Wait(soundStop != 0 ? openADButtonTime : 0.f);
 
     float beforeTitleButton = 0;
-    if (getCoinCount == 0) {
+    if (statistics_->getCoinCount == 0) {
         EX_SceneObject::SetActiveSelf(resultPanel.get(), false);
     } else if (adLotteryResult == kPlainMultiplier) {
         EX_SceneObject::SetActiveSelf(adButton.get(), true);
@@ -117,7 +124,7 @@ engine::Routine ResultManager::ResultPerformStart() {
 }
 
 // A big multiplier: fireworks, the glow, and the button zooming in from ten times its size.
-void ResultManager::RevealBonusButton() {
+void ResultScreen::RevealBonusButton() {
     EX_SceneObject::SetActiveSelf(fireWorksEffect.get(), true);
     EX_SceneObject::SetActiveSelf(adButtonLightUp.get(), true);
     SoundManager::Inst->PlaySE(SEClip::PowerUp);
@@ -130,16 +137,16 @@ void ResultManager::RevealBonusButton() {
     EX_SceneObject::SetActiveSelf(*button, true);
     engine::DoScale(*button, engine::Vec3{1, 1, 1}, kAdButtonZoomTime)
         .SetEase(engine::Ease::InBack)
-        .OnComplete([] { EX_SceneObject::SetActiveSelf(Inst->resultPanel.get(), false); });
+        .OnComplete([panel = resultPanel] { EX_SceneObject::SetActiveSelf(panel.get(), false); });
 }
 
-engine::SceneObject* ResultManager::FreeResultCoin() {
+engine::SceneObject* ResultScreen::FreeResultCoin() {
     for (const engine::Ref<engine::SceneObject>& coin : resultCoinPoolList)
         if (coin && !coin->activeSelf()) return coin.get();
     return nullptr;
 }
 
-void ResultManager::LaunchResultCoin() {
+void ResultScreen::LaunchResultCoin() {
     if (!resultCoinMoveStartPos || !resultCoinMoveEndPos) return;
     const engine::Vec3 start = resultCoinMoveStartPos->position();
     engine::SceneObject* coin = FreeResultCoin();
@@ -148,8 +155,9 @@ void ResultManager::LaunchResultCoin() {
         coin->SetActive(true);
     } else {
         if (!resultCoinTemplate) return;
-        coin = &sceneObject().scene().Instantiate(*resultCoinTemplate, start, sceneObject().localRotation(),
-                                                  resultCoinParent.get());
+        engine::SceneObject& host = host_->sceneObject();
+        coin = &host.scene().Instantiate(*resultCoinTemplate, start, host.localRotation(),
+                                         resultCoinParent.get());
         coin->SetActive(true);
         resultCoinPoolList.emplace_back(coin);
     }
@@ -159,8 +167,8 @@ void ResultManager::LaunchResultCoin() {
     });
 }
 
-void ResultManager::CounterAnimation(engine::UiText* text, int startValue, int endValue, float duration,
-                                     const std::string& digit) {
+void ResultScreen::CounterAnimation(engine::UiText* text, int startValue, int endValue, float duration,
+                                    const std::string& digit) {
     if (!text) return;
     const int n = startValue != 0 ? startValue : endValue;
     const float length = std::min(static_cast<float>(n) * duration, kLongestCount);
@@ -175,7 +183,7 @@ void ResultManager::CounterAnimation(engine::UiText* text, int startValue, int e
         .SetLink(text->sceneObject());
 }
 
-ADLottery ResultManager::LotteryADCoin(const std::vector<ADLottery>& eventList) {
+ADLottery ResultScreen::LotteryADCoin(const std::vector<ADLottery>& eventList) {
     if (eventList.empty()) return {kPlainMultiplier, 1};
     float total = 0;
     for (const ADLottery& row : eventList)
@@ -188,33 +196,33 @@ ADLottery ResultManager::LotteryADCoin(const std::vector<ADLottery>& eventList) 
     return eventList.front();
 }
 
-void ResultManager::OnlickADButton() {
+void ResultScreen::OnlickADButton() {
     EX_SceneObject::SetActiveSelf(adButtonLightUp.get(), false);
     EX_SceneObject::SetActiveSelf(adButton.get(), false);
     advertTaken_ = true;
     offerWaiting_ = false;
     ShowForfeitNotice(false);
     if (IsPcMode()) {
-        StartRoutine(OnClickADButtonIE());
+        host_->StartRoutine(OnClickADButtonIE());
     } else if (!ADManager::Inst->GetRewardStatus()) {
         ADManager::Inst->ShowRewardAD();
     } else {
-        StartRoutine(OnClickADButtonIE());
+        host_->StartRoutine(OnClickADButtonIE());
         ADManager::Inst->RefreshReward();
     }
 }
 
-void ResultManager::AdvertClosedEarly() {
+void ResultScreen::AdvertClosedEarly() {
     if (!result || !result->activeSelf() || bonusPaid_) return;
     ShowForfeitNotice(true);
     offerWaiting_ = true;
 }
 
-void ResultManager::ShowForfeitNotice(bool shown) {
+void ResultScreen::ShowForfeitNotice(bool shown) {
     if (forfeitText) EX_SceneObject::SetActiveSelf(forfeitText->sceneObject(), shown);
 }
 
-void ResultManager::Update() {
+void ResultScreen::Update() {
     if (!offerWaiting_) return;
     const ADManager* ads = ADManager::Inst.get();
     if (!ads || !ads->reward || !ads->reward->IsLoaded()) return;
@@ -222,27 +230,27 @@ void ResultManager::Update() {
     EX_SceneObject::SetActiveSelf(adButton.get(), true);
 }
 
-void ResultManager::EndReward(bool earnedReward) {
-    if (earnedReward) StartRoutine(OnClickADButtonIE());
+void ResultScreen::EndReward(bool earnedReward) {
+    if (earnedReward) host_->StartRoutine(OnClickADButtonIE());
 }
 
-engine::Routine ResultManager::OnClickADButtonIE() {
-    const std::int32_t total = getCoinCount * adLotteryResult;
-    GameManager::Inst->GainCoin(static_cast<float>(total - getCoinCount));
+engine::Routine ResultScreen::OnClickADButtonIE() {
+    const std::int32_t total = statistics_->getCoinCount * adLotteryResult;
+    GameManager::Inst->GainCoin(static_cast<float>(total - statistics_->getCoinCount));
     bonusPaid_ = true;
-    CounterAnimation(bottomCenterCoinText.get(), getCoinCount, total, coinTweenTime, "");
-    const int soundStop = FlightCount(getCoinCount);
+    CounterAnimation(bottomCenterCoinText.get(), statistics_->getCoinCount, total, coinTweenTime, "");
+    const int soundStop = FlightCount(statistics_->getCoinCount);
     for (int i = 0; i < soundStop; ++i) {
         SoundManager::Inst->PlayImportantSE(SEClip::GetCoin);
         co_await engine::Wait(coinTweenTime);
     }
 }
 
-void ResultManager::SaveReplayButton() {
+void ResultScreen::SaveReplayButton() {
     if (onSaveReplay) onSaveReplay();
 }
 
-void ResultManager::DoneButton() {
+void ResultScreen::DoneButton() {
     SoundManager::Inst->PlaySE(SEClip::TitleButtonEnabled);
     if (IsPcMode() || !InterstitialCheck())
         DoneButtonModel();
@@ -250,22 +258,16 @@ void ResultManager::DoneButton() {
         ADManager::Inst->ShowInterstitialAD();
 }
 
-bool ResultManager::InterstitialCheck() {
-    if (isShowReward) {
-        isShowReward = false;
-        interstitialToggle = false;
-        return false;
-    }
-    if (TimeManager::Inst->minute > 0) return true;
-    interstitialToggle = !interstitialToggle;
-    return !interstitialToggle;
+bool ResultScreen::InterstitialCheck() {
+    return pacing_->InterstitialDue(TimeManager::Inst->minute);
 }
 
-void ResultManager::DoneButtonModel() {
+void ResultScreen::DoneButtonModel() {
     if (engine::Camera* camera = GameManager::Inst->cameraMain.get())
         camera->sceneObject().SetParent(nullptr, true);
-    for (engine::SceneObject* shown : {result.get(), adButton.get(), gotoTitleButton.get(), saveReplayButton.get(),
-                                       resultCoin.get(), fireWorksEffect.get(), adButtonLightUp.get()})
+    for (engine::SceneObject* shown :
+         {result.get(), adButton.get(), gotoTitleButton.get(), saveReplayButton.get(), resultCoin.get(),
+          fireWorksEffect.get(), adButtonLightUp.get()})
         EX_SceneObject::SetActiveSelf(shown, false);
     ShowForfeitNotice(false);
     offerWaiting_ = false;
@@ -273,20 +275,21 @@ void ResultManager::DoneButtonModel() {
     GameManager::Inst->SetPlayerStartPos();
     TitleManager::Inst->OpenTitle();
     RecordRun();
-    getCoinCount = 0;
+    statistics_->getCoinCount = 0;
     coinsCredited_ = false;
     firstResult_ = false;
     bonusPaid_ = false;
 }
 
-void ResultManager::RecordRun() {
+void ResultScreen::RecordRun() {
     const TimeManager& clock = *TimeManager::Inst;
     const CharacterName character = PlayerManager::Inst->selectCharacter;
     int talentLevels = 0;
     if (const PowerUpManager* shop = PowerUpManager::Inst.get())
         for (std::size_t talent = 0; talent < shop->powerUpDataList.size(); ++talent)
             talentLevels += shop->LevelOf(character, static_cast<int>(talent));
-    finishedRuns.push_back({character, clock.minute * 60 + clock.seconds, ExpManager::Inst->currentLevel,
-                            enemyCount, static_cast<int>(GameManager::Inst->coin - purseAtResult_),
-                            advertTaken_, ExpManager::Inst->levelUpTimes, talentLevels});
+    statistics_->finishedRuns.push_back({character, clock.minute * 60 + clock.seconds,
+                                         ExpManager::Inst->currentLevel, statistics_->enemyCount,
+                                         static_cast<int>(GameManager::Inst->coin - purseAtResult_),
+                                         advertTaken_, ExpManager::Inst->levelUpTimes, talentLevels});
 }
