@@ -1,7 +1,7 @@
 #pragma once
 // Builds the spawnable templates and the spawn areas from assets/scene/enemies.json:
 //
-//   const EnemyTemplatesBuilder::Context context{art, cameraObject, *generator, *game};  // art: BuildContext
+//   const EnemyTemplatesBuilder::Context context{art, cameraObject, *generator, *game};
 //   BuildEnemyTemplates(scene, enemiesJson, context);
 //
 // Templates made (never active, cloned by the spawn placement and the enemies' drops):

@@ -1,7 +1,7 @@
 #pragma once
 // Gives the hero its garlic power from assets/scene/garlic.json, once the hero is built:
 //
-//   BuildGarlic(scene, garlicJson, {art, *gameManager->player});  // art: BuildContext
+//   BuildGarlic(scene, garlicJson, {art, *gameManager->player});
 //
 // Sets the power's length, speed, materials and rainbow gradient on Player, and hangs two
 // children on the hero, both hidden until the power is on: "GarlicRange", the aura's circle

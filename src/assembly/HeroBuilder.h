@@ -1,7 +1,7 @@
 #pragma once
 // Builds the hero from assets/scene/hero.json:
 //
-//   HeroBuilder::Context context{art, hudCanvas, joystick, *gameManager, *playerManager};  // art: BuildContext
+//   HeroBuilder::Context context{art, hudCanvas, joystick, *gameManager, *playerManager};
 //   engine::SceneObject& hero = BuildHero(scene, heroJson, context);
 //
 // The hero object ("Hero", tag "Player") is left inactive: the first run activates it. It carries

@@ -2,7 +2,7 @@
 // Makes the pickups work, from assets/scene/pickups.json, once the pickup templates exist
 // (EnemyTemplatesBuilder) and the hero and the field are built:
 //
-//   BuildPickups(scene, pickupsJson, {art, *gameManager});  // art: BuildContext
+//   BuildPickups(scene, pickupsJson, {art, *gameManager});
 //
 // Every root template tagged "Gem", "Coin", "PowerUp", "ChickenLeg" or "Garlic" gets its kind's
 // behaviour with that kind's jump and flight values (a gem its experience by template name, food

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the hero's weapons from assets/scene/weapons.json:
 //
-//   const WeaponsBuilder::Context context{art, hero, *projectilesManager};  // art: BuildContext
+//   const WeaponsBuilder::Context context{art, hero, *projectilesManager};
 //   BuildWeapons(scene, weaponsJson, context);
 //
 // Templates made (never active; the projectiles manager clones them): "Knife" (sprite pointing

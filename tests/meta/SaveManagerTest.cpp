@@ -105,7 +105,8 @@ TEST(SaveManager, PurchasesCreditsAndTheBackgroundSaveSurviveAKill) {
 TEST(SaveManager, EverySaveIsTracedAsItBeginsAndReturns) {
     TempFolder folder("meta-test");
     {
-        TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path / "save"});
+        TestScene t(
+            {.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path / "save"});
         t.save->trace = std::make_shared<SaveTrace>((folder.path / "trace").string());
         t.Start();
         t.game->GainCoin(150);

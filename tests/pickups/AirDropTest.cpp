@@ -16,7 +16,8 @@ struct CrateScene : TestScene {
     AirDrop* crate = nullptr;
 
     // Bobbing would carry the crate across the 12-unit border; the call tests keep it still.
-    explicit CrateScene(engine::Vec3 at, float upDown = 0) : TestScene({.frame = 1.0f / 60, .pickups = true}) {
+    explicit CrateScene(engine::Vec3 at, float upDown = 0)
+        : TestScene({.frame = 1.0f / 60, .pickups = true}) {
         sound->airDropSource = &scene.CreateObject("AirDropSource").AddComponent<engine::AudioSource>();
         sound->seClipList = {{"", SEClip::AirDrop, ToneClip("call", 0.5f)}};
         engine::SceneObject& object = scene.CreateObject("AirDrop");

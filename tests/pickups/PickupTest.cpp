@@ -10,8 +10,8 @@
 #include "pickups/Coin.h"
 #include "pickups/Garlic.h"
 #include "pickups/Gem.h"
-#include "support/TestScene.h"
 #include "pickups/PowerUpGem.h"
+#include "support/TestScene.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ TEST(Pickup, AHomingPickupCatchesAHeroThatWalksFartherPerFrameThanTheContactDist
     gem.moveSpeed = 95;
     engine::Ref<engine::SceneObject> object = &gem.sceneObject();
     for (int frame = 0; frame < 120 && object; ++frame) {
-        s.HeroObject().SetPosition(s.HeroObject().position() + engine::Vec3{0, 0.6f, 0});  // 36 units a second
+        s.HeroObject().SetPosition(s.HeroObject().position() +
+                                   engine::Vec3{0, 0.6f, 0});  // 36 units a second
         s.Frames(1);
     }
     EXPECT_FALSE(object);

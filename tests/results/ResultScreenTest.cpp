@@ -10,8 +10,7 @@
 namespace {
 
 // Runs frames until the object shows; returns the seconds that took, or -1 after `limit`.
-float SecondsUntilShown(TestScene& t, const engine::Ref<engine::SceneObject>& object,
-                        float limit = 10) {
+float SecondsUntilShown(TestScene& t, const engine::Ref<engine::SceneObject>& object, float limit = 10) {
     for (float waited = 0; waited < limit; waited += t.frame) {
         if (object->activeSelf()) return waited;
         t.Frames(1);

@@ -50,10 +50,13 @@ PowerUpData TalentRow(int id, const std::string& title, int maxLevel, std::vecto
 
 TestScene::TestScene(const Parts& parts) : frame(parts.frame), adverts_(parts.resultScreen) {
     if ((parts.shop || parts.settingsWindow || parts.resultScreen) && !parts.menus)
-        throw std::invalid_argument("test scene: the shop, the settings window and the result screen need the menus");
-    if (parts.weapons && !parts.enemies) throw std::invalid_argument("test scene: the weapons need the enemies");
+        throw std::invalid_argument(
+            "test scene: the shop, the settings window and the result screen need the menus");
+    if (parts.weapons && !parts.enemies)
+        throw std::invalid_argument("test scene: the weapons need the enemies");
     if (!parts.saveFolder.empty() && !parts.menus && !parts.pickups)
-        throw std::invalid_argument("test scene: a save folder needs the save manager of the menus or the pickups");
+        throw std::invalid_argument(
+            "test scene: a save folder needs the save manager of the menus or the pickups");
     engine::Input::Reset();
     if (parts.menus) {
         AddEveryManager();
@@ -80,7 +83,9 @@ TestScene::TestScene(const Parts& parts) : frame(parts.frame), adverts_(parts.re
     if (!parts.menus) LoadField(parts);
 }
 
-TestScene::~TestScene() { engine::Input::Reset(); }
+TestScene::~TestScene() {
+    engine::Input::Reset();
+}
 
 void TestScene::Frames(int count) {
     for (int i = 0; i < count; ++i) {
@@ -89,7 +94,9 @@ void TestScene::Frames(int count) {
     }
 }
 
-void TestScene::Seconds(float seconds) { Frames(static_cast<int>(seconds / frame + 0.5f)); }
+void TestScene::Seconds(float seconds) {
+    Frames(static_cast<int>(seconds / frame + 0.5f));
+}
 
 void TestScene::Start() {
     scene.FinishLoading();

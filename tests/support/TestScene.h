@@ -12,10 +12,10 @@
 //   menus.FinishRun(12);
 //
 // Parts:
-//   - menus: every manager as the game makes them, the sound sources with the title and battle
-//     music, the run's start panel, game-over window and purse label, the title screen and the
-//     character select window. The hero waits at (4, -3), the camera at (7, 7, -30), so that a run
-//     start visibly moves both. Not loaded: Start() loads it and runs the first frame.
+//   - menus: every manager as the game makes them, the sound sources with the title, battle and
+//     invincible music, the run's start panel, game-over window and purse label, the title screen
+//     and the character select window. The hero waits at (4, -3), the camera at (7, 7, -30), so
+//     that a run start visibly moves both. Not loaded: Start() loads it and runs the first frame.
 //   - shop, settingsWindow (with menus): two talent boxes of three stars, both pages' talent rows,
 //     three sliders and the look sprites (told apart by their sheet names); saveFolder gives the
 //     save store a folder (without one nothing is read or written).
@@ -30,7 +30,8 @@
 //     the weapon templates come from KnifeTemplate, DeathHandTemplate, AddBarrier.
 //   - pickups: the managers a pickup reaches, the hero with its body, its pick-up circle
 //     ("GetItemCircle") and speed kPickupsHeroSpeed, at the origin, the experience gauge, four
-//     items of five levels, battle and invincible music. Loaded, the hero alive and shown.
+//     items of five levels, the sound sources and music as with the menus. Loaded, the hero alive
+//     and shown.
 
 #include <filesystem>
 #include <memory>

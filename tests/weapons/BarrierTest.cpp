@@ -34,7 +34,7 @@ TEST(BarrierTest, EachBlockCostsItsChargeWhenTheInvulnerabilityEndsAndTheFourthH
         field.Frames(30);
         EXPECT_FLOAT_EQ(field.hero->hp->currentHP, 100);
         EXPECT_NE(field.Colour(), colour);  // the charge is not spent yet
-        field.Frames(1);                     // the invulnerability is over
+        field.Frames(1);                    // the invulnerability is over
         EXPECT_EQ(field.Colour(), colour);
     }
     EXPECT_EQ(field.barrier->currentBarrier, 0);
