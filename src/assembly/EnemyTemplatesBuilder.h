@@ -1,7 +1,7 @@
 #pragma once
 // Builds the spawnable templates and the spawn areas from assets/scene/enemies.json:
 //
-//   const EnemyTemplatesBuilder::Context context{sprites, frames, cameraObject, *generator, *game};
+//   const EnemyTemplatesBuilder::Context context{art, cameraObject, *generator, *game};
 //   BuildEnemyTemplates(scene, enemiesJson, context);
 //
 // Templates made (never active, cloned by the spawn placement and the enemies' drops):
@@ -17,15 +17,13 @@
 // surroundTiles (right, top, left, bottom) and startSpawners, whose areas are children of `view`
 // so that they move with it; GameManager's coinObj.
 
-#include <memory>
-
 #include <nlohmann/json_fwd.hpp>
 
+#include "assembly/BuildContext.h"
+
 namespace engine {
-class AnimatorOutput;
 class Scene;
 class SceneObject;
-class SpriteLibrary;
 }  // namespace engine
 
 class EnemyGenerator;
@@ -33,9 +31,7 @@ class GameManager;
 
 namespace EnemyTemplatesBuilder {
 
-struct Context {
-    const engine::SpriteLibrary& sprites;
-    std::shared_ptr<engine::AnimatorOutput> frames;  // shows the animators' frames on the sprites
+struct Context : BuildContext {
     engine::SceneObject& view;                       // the main camera's object: spawn areas follow it
     EnemyGenerator& generator;
     GameManager& gameManager;

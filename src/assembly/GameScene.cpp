@@ -27,6 +27,7 @@
 #include "results/ResultManager.h"
 #include "assembly/AdsBuilder.h"
 #include "assembly/BattleHudBuilder.h"
+#include "assembly/BuildContext.h"
 #include "assembly/CharacterSelectBuilder.h"
 #include "assembly/EnemyTemplatesBuilder.h"
 #include "assembly/ExpHudBuilder.h"
@@ -137,26 +138,21 @@ void BuildGameScene(engine::Scene& scene, const std::string& assetsDir) {
     ReadRunParameters(SceneJson::Load(data / "run_parameters.json"), m.game);
     BuildSoundManager(scene, Section(game, "sound"), m.sound, assets / "audio" / "sounds.json");
 
+    const BuildContext art{*sprites, std::make_shared<engine::SpriteAnimatorOutput>(sprites)};
     BuildCamera(scene, m);
     BuildEnemyTemplates(scene, SceneJson::Load(data / "enemies.json"),
-                        {*sprites, std::make_shared<engine::SpriteAnimatorOutput>(sprites),
-                         m.game.cameraMain->sceneObject(), m.enemyGenerator, m.game});
+                        {art, m.game.cameraMain->sceneObject(), m.enemyGenerator, m.game});
     BuildFieldContainers(scene, m.game);
     BuildField(scene, SceneJson::Load(data / "field.json"), *sprites, m.map);
 
     Hud hud = BuildHud(scene, SceneJson::Load(data / "hud.json"), *sprites, m.game);
     BuildBattleHud(scene, SceneJson::Load(data / "battle.json"), *sprites, hud.canvas, m.game, m.time);
-    const HeroBuilder::Context hero{*sprites,   std::make_shared<engine::SpriteAnimatorOutput>(sprites),
-                                    hud.canvas, hud.joystick,
-                                    m.game,     m.player};
-    BuildHero(scene, SceneJson::Load(data / "hero.json"), hero);
+    BuildHero(scene, SceneJson::Load(data / "hero.json"), {art, hud.canvas, hud.joystick, m.game, m.player});
     m.map.hero = &m.game.player->sceneObject();
-    BuildWeapons(
-        scene, SceneJson::Load(data / "weapons.json"),
-        {*sprites, std::make_shared<engine::SpriteAnimatorOutput>(sprites), *m.game.player, m.projectiles});
+    BuildWeapons(scene, SceneJson::Load(data / "weapons.json"), {art, *m.game.player, m.projectiles});
     BuildItemHud(scene, SceneJson::Load(data / "items.json"), sprites, hud.canvas, m.upgrade);
-    BuildGarlic(scene, SceneJson::Load(data / "garlic.json"), {*sprites, hero.frames, *m.game.player});
-    BuildPickups(scene, SceneJson::Load(data / "pickups.json"), {*sprites, hero.frames, m.game});
+    BuildGarlic(scene, SceneJson::Load(data / "garlic.json"), {art, *m.game.player});
+    BuildPickups(scene, SceneJson::Load(data / "pickups.json"), {art, m.game});
     BuildExpHud(scene, SceneJson::Load(data / "exp_hud.json"), *sprites, hud.canvas, m.exp);
 
     engine::SceneObject& title =

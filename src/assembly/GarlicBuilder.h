@@ -1,29 +1,25 @@
 #pragma once
 // Gives the hero its garlic power from assets/scene/garlic.json, once the hero is built:
 //
-//   BuildGarlic(scene, garlicJson, {sprites, frames, *gameManager->player});
+//   BuildGarlic(scene, garlicJson, {art, *gameManager->player});
 //
 // Sets the power's length, speed, materials and rainbow gradient on Player, and hangs two
 // children on the hero, both hidden until the power is on: "GarlicRange", the aura's circle
 // trigger with GarlicRange, and "GarlicEffect", the glowing ring drawn around the hero.
 
-#include <memory>
-
 #include <nlohmann/json_fwd.hpp>
 
+#include "assembly/BuildContext.h"
+
 namespace engine {
-class AnimatorOutput;
 class Scene;
-class SpriteLibrary;
 }  // namespace engine
 
 class Player;
 
 namespace GarlicBuilder {
 
-struct Context {
-    const engine::SpriteLibrary& sprites;
-    std::shared_ptr<engine::AnimatorOutput> frames;
+struct Context : BuildContext {
     Player& player;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the hero from assets/scene/hero.json:
 //
-//   HeroBuilder::Context context{sprites, frames, hudCanvas, joystick, *gameManager, *playerManager};
+//   HeroBuilder::Context context{art, hudCanvas, joystick, *gameManager, *playerManager};
 //   engine::SceneObject& hero = BuildHero(scene, heroJson, context);
 //
 // The hero object ("Hero", tag "Player") is left inactive: the first run activates it. It carries
@@ -15,16 +15,14 @@
 // Wiring done here: GameManager's player, playerAnchor, getItemAnchor and knifeAnchor;
 // PlayerManager's playerAnimation and animationControllerList (indexed by CharacterName).
 
-#include <memory>
-
 #include <nlohmann/json_fwd.hpp>
 
+#include "assembly/BuildContext.h"
+
 namespace engine {
-class AnimatorOutput;
 class FloatingJoystick;
 class Scene;
 class SceneObject;
-class SpriteLibrary;
 }  // namespace engine
 
 class GameManager;
@@ -32,9 +30,7 @@ class PlayerManager;
 
 namespace HeroBuilder {
 
-struct Context {
-    const engine::SpriteLibrary& sprites;
-    std::shared_ptr<engine::AnimatorOutput> frames;  // shows the animator's frames on the sprite
+struct Context : BuildContext {
     engine::SceneObject& hudCanvas;                  // the run's HUD canvas: parent of the gauge
     engine::FloatingJoystick& joystick;              // the on-screen stick the hero follows
     GameManager& gameManager;

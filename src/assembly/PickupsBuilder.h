@@ -2,7 +2,7 @@
 // Makes the pickups work, from assets/scene/pickups.json, once the pickup templates exist
 // (EnemyTemplatesBuilder) and the hero and the field are built:
 //
-//   BuildPickups(scene, pickupsJson, {sprites, frames, *gameManager});
+//   BuildPickups(scene, pickupsJson, {art, *gameManager});
 //
 // Every root template tagged "Gem", "Coin", "PowerUp", "ChickenLeg" or "Garlic" gets its kind's
 // behaviour with that kind's jump and flight values (a gem its experience by template name, food
@@ -12,23 +12,19 @@
 // its supplies when the hero walks into it) is made and crates are placed at the data's world
 // positions, around where every run starts.
 
-#include <memory>
-
 #include <nlohmann/json_fwd.hpp>
 
+#include "assembly/BuildContext.h"
+
 namespace engine {
-class AnimatorOutput;
 class Scene;
-class SpriteLibrary;
 }  // namespace engine
 
 class GameManager;
 
 namespace PickupsBuilder {
 
-struct Context {
-    const engine::SpriteLibrary& sprites;
-    std::shared_ptr<engine::AnimatorOutput> frames;
+struct Context : BuildContext {
     GameManager& gameManager;
 };
 

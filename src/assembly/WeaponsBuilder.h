@@ -1,7 +1,7 @@
 #pragma once
 // Builds the hero's weapons from assets/scene/weapons.json:
 //
-//   const WeaponsBuilder::Context context{sprites, frames, hero, *projectilesManager};
+//   const WeaponsBuilder::Context context{art, hero, *projectilesManager};
 //   BuildWeapons(scene, weaponsJson, context);
 //
 // Templates made (never active; the projectiles manager clones them): "Knife" (sprite pointing
@@ -13,15 +13,13 @@
 // Wiring done here: ProjectilesManager's knife, deathHand, battlePriestAttack and barrier; the
 // hero's barrier event spends a barrier charge (Barrier::ReduceBarrier).
 
-#include <memory>
-
 #include <nlohmann/json_fwd.hpp>
 
+#include "assembly/BuildContext.h"
+
 namespace engine {
-class AnimatorOutput;
 class Scene;
 class SceneObject;
-class SpriteLibrary;
 }  // namespace engine
 
 class Player;
@@ -29,9 +27,7 @@ class ProjectilesManager;
 
 namespace WeaponsBuilder {
 
-struct Context {
-    const engine::SpriteLibrary& sprites;
-    std::shared_ptr<engine::AnimatorOutput> frames;  // shows the animators' frames on the sprites
+struct Context : BuildContext {
     Player& hero;
     ProjectilesManager& projectiles;
 };

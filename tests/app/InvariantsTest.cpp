@@ -7,26 +7,24 @@
 #include <string>
 
 #include "app/Invariants.h"
-#include "results/ResultTestScene.h"
+#include "support/TestScene.h"
 
 namespace {
 
-using resulttest::ResultTestScene;
-
 // Runs frames, checking after each one; the first broken invariant, or nothing.
-std::optional<std::string> RunChecked(ResultTestScene& t, Invariants& invariants, float seconds) {
-    for (float s = 0; s < seconds; s += coretest::kFrame) {
-        t.Run(coretest::kFrame);
+std::optional<std::string> RunChecked(TestScene& t, Invariants& invariants, float seconds) {
+    for (float s = 0; s < seconds; s += t.frame) {
+        t.Frames(1);
         if (auto broken = invariants.Check()) return broken;
     }
     return std::nullopt;
 }
 
 // The first result ever: 10 coins, a multiplier of 10, the advert button shown.
-struct BonusOffered : ResultTestScene {
+struct BonusOffered : TestScene {
     Invariants invariants;
 
-    BonusOffered() {
+    BonusOffered() : TestScene({.menus = true, .resultScreen = true}) {
         Start();
         EXPECT_EQ(invariants.Check(), std::nullopt);
         FinishRun(0);
@@ -66,7 +64,7 @@ TEST(Invariants, CatchABonusLostWhenNoAdvertCame) {
 
 // The run's coins belong in the purse from the hero's fall, before any result screen.
 TEST(Invariants, CatchARunWhoseCoinsAreNotInThePurseAtTheFall) {
-    ResultTestScene t;
+    TestScene t({.menus = true, .resultScreen = true});
     t.Start();
     t.result->screen.isFirstPlay = true;
     Invariants invariants;
@@ -84,7 +82,7 @@ TEST(Invariants, CatchARunWhoseCoinsAreNotInThePurseAtTheFall) {
 }
 
 TEST(Invariants, CatchAPurseBelowZero) {
-    ResultTestScene t;
+    TestScene t({.menus = true, .resultScreen = true});
     t.Start();
     Invariants invariants;
     t.game->coin = -1;

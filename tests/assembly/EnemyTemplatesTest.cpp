@@ -31,7 +31,7 @@ TEST(EnemyTemplatesTest, GameDataFillsEverySlotWithAWorkingTemplate) {
     auto& generator = scene.CreateObject("EnemyGenerator").AddComponent<EnemyGenerator>();
     engine::SceneObject& view = scene.CreateObject("MainCamera");
     const EnemyTemplatesBuilder::Context context{
-        *sprites, std::make_shared<engine::SpriteAnimatorOutput>(sprites), view, generator, game};
+        {*sprites, std::make_shared<engine::SpriteAnimatorOutput>(sprites)}, view, generator, game};
     BuildEnemyTemplates(
         scene, SceneJson::Load(std::filesystem::path(GAME_ASSET_DIR) / "scene" / "enemies.json"), context);
 

@@ -6,17 +6,15 @@
 #include <string_view>
 #include <utility>
 
-#include "core/CoreTestScene.h"
+#include "support/TestScene.h"
 #include "enemies/ObjectName.h"
 #include "enemies/Spawner.h"
 #include "engine/app/SplashScreen.h"
 
 namespace {
 
-using coretest::CoreTestScene;
-
 TEST(GameManager, SplashCheckOpensTheTitleOnceWhenTheSplashIsOver) {
-    CoreTestScene t;
+    TestScene t({.menus = true});
     engine::SplashScreen::Start(1.0f);
     t.Start();
     t.Frames(5);
@@ -39,7 +37,7 @@ TEST(GameManager, SplashCheckOpensTheTitleOnceWhenTheSplashIsOver) {
 }
 
 TEST(GameManager, GameStartSetsTheHeroUpFromTheCurrentLayerAndHangsTheCameraUnderIt) {
-    CoreTestScene t;
+    TestScene t({.menus = true});
     t.Start();
     EXPECT_FLOAT_EQ(t.game->increaseBarrierTime, 6);  // copied once, at the first activation
     t.game->defaultIncreaseBarrierTime = 9;
@@ -64,7 +62,7 @@ TEST(GameManager, GameStartSetsTheHeroUpFromTheCurrentLayerAndHangsTheCameraUnde
 }
 
 TEST(GameManager, GameStartRevivesADeadHero) {
-    CoreTestScene t;
+    TestScene t({.menus = true});
     t.Start();
     t.game->GameStart();
     t.hero->hp->ReduceHP(500);
@@ -76,7 +74,7 @@ TEST(GameManager, GameStartRevivesADeadHero) {
 }
 
 // One start area and four side areas, all at the origin; each template is a plain named object.
-void AddSpawnAreas(CoreTestScene& t) {
+void AddSpawnAreas(TestScene& t) {
     EnemyGenerator& generator = *t.generator;
     generator.templateList.resize(25);
     const std::pair<ObjectName, const char*> templates[] = {
@@ -95,7 +93,7 @@ void AddSpawnAreas(CoreTestScene& t) {
         generator.surroundTiles.push_back(area());
 }
 
-int CountSpawned(const CoreTestScene& t, std::string_view name) {
+int CountSpawned(const TestScene& t, std::string_view name) {
     int count = 0;
     for (const engine::SceneObject* child : t.game->enemyField->children())
         count += child->name.starts_with(name) ? 1 : 0;
@@ -115,7 +113,7 @@ TEST(GameManager, OpeningSpawnsFollowTheDebugSwitchAndTheTutorialFlag) {
         {true, true, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        CoreTestScene t;
+        TestScene t({.menus = true});
         AddSpawnAreas(t);
         t.debug->isDebugMode = c.debugMode;
         t.Start();
@@ -131,7 +129,7 @@ TEST(GameManager, OpeningSpawnsFollowTheDebugSwitchAndTheTutorialFlag) {
 }
 
 TEST(GameManager, GameOverShowsTheWindowAndItsButtonOnlyAfterTheDelay) {
-    CoreTestScene t;
+    TestScene t({.menus = true});
     t.Start();
     t.game->GameOver();
     EXPECT_TRUE(t.game->gameOver->activeSelf());
@@ -147,7 +145,7 @@ TEST(GameManager, GameOverShowsTheWindowAndItsButtonOnlyAfterTheDelay) {
 }
 
 TEST(GameManager, ClearFieldObjectsRemovesPooledChildrenTooButLeavesDamageNumbers) {
-    CoreTestScene t;
+    TestScene t({.menus = true});
     t.Start();
     engine::SceneObject* containers[] = {t.game->projectilesField.get(), t.game->dropItemField.get(),
                                          t.game->enemyField.get()};
@@ -167,7 +165,7 @@ TEST(GameManager, ClearFieldObjectsRemovesPooledChildrenTooButLeavesDamageNumber
 }
 
 TEST(GameManager, SetPlayerStartPosPutsTheHeroAtTheStartPoint) {
-    CoreTestScene t;
+    TestScene t({.menus = true});
     t.Start();
     t.game->SetPlayerStartPos();
     EXPECT_EQ(t.hero->sceneObject().position(), (engine::Vec3{0, 2, 0}));
@@ -186,7 +184,7 @@ TEST(GameManager, GainCoinAppliesTheRichBonusAndKeepsWholeCoins) {
         {1, 10, 11},
     };
     for (const Case& c : cases) {
-        CoreTestScene t;
+        TestScene t({.menus = true});
         t.Start();
         t.game->coin = 100;
         t.game->rich = c.rich;
@@ -197,7 +195,7 @@ TEST(GameManager, GainCoinAppliesTheRichBonusAndKeepsWholeCoins) {
 }
 
 TEST(GameManager, ReduceCoinPaysTheExactPriceAndRefusesOneCoinMore) {
-    CoreTestScene t;
+    TestScene t({.menus = true});
     t.Start();
     t.game->coin = 40;
     EXPECT_FALSE(t.game->ReduceCoin(41));
@@ -209,7 +207,7 @@ TEST(GameManager, ReduceCoinPaysTheExactPriceAndRefusesOneCoinMore) {
 }
 
 TEST(GameManager, PurseLabelTurnsScientificFromTenMillion) {
-    CoreTestScene t;
+    TestScene t({.menus = true});
     t.Start();
     const std::pair<float, const char*> cases[] = {
         {0, "0"}, {9999999, "9999999"}, {10000000, "1E+07"}, {12345678, "1.234568E+07"}};

@@ -1,25 +1,23 @@
 // The title: its intro, the delayed buttons, the skip rule and the start button.
 #include <gtest/gtest.h>
 
-#include "core/CoreTestScene.h"
+#include "support/TestScene.h"
 #include "engine/scene/Log.h"
 
 namespace {
 
-using coretest::CoreTestScene;
-
-void ExpectIntroShowing(const CoreTestScene& t) {
+void ExpectIntroShowing(const TestScene& t) {
     EXPECT_TRUE(t.touchPanel->activeSelf());
     EXPECT_FALSE(t.buttonGroup->activeSelf());
 }
 
-void ExpectButtonsShowing(const CoreTestScene& t) {
+void ExpectButtonsShowing(const TestScene& t) {
     EXPECT_FALSE(t.touchPanel->activeSelf());
     EXPECT_TRUE(t.buttonGroup->activeSelf());
 }
 
 TEST(TitleManager, IntroEndsWithTheButtonsAfterTheDelayAndEveryPieceInPlace) {
-    CoreTestScene t;
+    TestScene t({.menus = true});
     t.Start();  // the title opens in the first frame, and its tweens take their first step
     ExpectIntroShowing(t);
     EXPECT_EQ(t.sound->BGMAudioSource->clip, t.titleMusic);
@@ -36,7 +34,7 @@ TEST(TitleManager, IntroEndsWithTheButtonsAfterTheDelayAndEveryPieceInPlace) {
 }
 
 TEST(TitleManager, DebugModeShowsTheButtonsOneFrameAfterTheTitleOpens) {
-    CoreTestScene t;
+    TestScene t({.menus = true});
     t.debug->isDebugMode = true;
     t.Start();
     ExpectIntroShowing(t);
@@ -45,7 +43,7 @@ TEST(TitleManager, DebugModeShowsTheButtonsOneFrameAfterTheTitleOpens) {
 }
 
 TEST(TitleManager, ATapSkipsTheIntroOnlyOnceAFirstRunHasReachedItsResult) {
-    CoreTestScene t;
+    TestScene t({.menus = true});
     t.Start();
     t.Frames(2);
     {
@@ -72,7 +70,7 @@ TEST(TitleManager, ATapSkipsTheIntroOnlyOnceAFirstRunHasReachedItsResult) {
 }
 
 TEST(TitleManager, GemBobsAroundItsAnchorAndRestartsFromItWhenTheTitleReopens) {
-    CoreTestScene t;
+    TestScene t({.menus = true});
     t.Start();  // the bob takes its first 0.1 s step in the frame the title opens
     EXPECT_NEAR(t.gemObject->position().y, 304, 1e-3f);
     t.Frames(9);
@@ -86,7 +84,7 @@ TEST(TitleManager, GemBobsAroundItsAnchorAndRestartsFromItWhenTheTitleReopens) {
 }
 
 TEST(TitleManager, StartButtonNeedsAChosenCharacterThenStartsTheRunAndClosesTheWindow) {
-    CoreTestScene t;
+    TestScene t({.menus = true});
     t.Start();
     t.players->OpenCharacterSelect();
     t.title->GameStart();  // nothing chosen yet

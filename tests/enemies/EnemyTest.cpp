@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "enemies/EnemyTestScene.h"
+#include "support/TestScene.h"
 #include "enemies/TimeManager.h"
 #include "engine/scene/Random.h"
 
 namespace {
 
-using enemytest::EnemyTestScene;
-using enemytest::kFrame;
-using enemytest::kMaxLevel;
+constexpr float kFrame = 0.25f;  // exact in binary, so timers land on their limits
+constexpr int kMaxLevel = TestScene::kEnemiesMaxLevel;
 
 constexpr float kRollHits = 0.1f;    // a 50 % chance succeeds
 constexpr float kRollMisses = 0.9f;  // a 50 % chance fails
@@ -46,7 +45,7 @@ TEST(EnemyDeathTest, FatalHitDropsByTheLevelCapRuleAndCountsTheKill) {
     };
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EnemyTestScene field;
+        TestScene field({.frame = kFrame, .enemies = true});
         field.game->nonItemDropRate = 50;
         field.game->nonDropChangeCoin = 50;
         field.exp->currentLevel = c.level;
@@ -67,7 +66,7 @@ TEST(EnemyDeathTest, FatalHitDropsByTheLevelCapRuleAndCountsTheKill) {
 }
 
 TEST(EnemyDeathTest, HitsOnADeadEnemyOnlyRepeatTheCount) {
-    EnemyTestScene field;
+    TestScene field({.frame = kFrame, .enemies = true});
     field.game->damageText = &field.scene.CreateTemplate("DamageNumber");
     Enemy& enemy = field.Spawn(field.EnemyTemplate(10), {0, 0, 0});
     engine::ScriptedRandom script({0.5f});
@@ -94,7 +93,7 @@ TEST(EnemyDeathTest, HitsOnADeadEnemyOnlyRepeatTheCount) {
 }
 
 TEST(EnemyLotteryTest, BordersPickTheEarlierRow) {
-    EnemyTestScene field;
+    TestScene field({.frame = kFrame, .enemies = true});
     std::vector<engine::SceneObject*> items = {
         &field.scene.CreateTemplate("A"), &field.scene.CreateTemplate("B"), &field.scene.CreateTemplate("C")};
     struct Case {
@@ -138,7 +137,7 @@ TEST(EnemyDropTest, OnlyABeastsPenetrationGemBecomesTheShamansUltimateItem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EnemyTestScene field;
+        TestScene field({.frame = kFrame, .enemies = true});
         field.players->currentPlayerClass = c.hero;
         Enemy& t = field.EnemyTemplate();
         t.isBeast = c.isBeast;
@@ -164,7 +163,7 @@ TEST(EnemyKnockBackTest, CancelChanceOfZeroNeverAndOfHundredAlwaysHolds) {
     const std::vector<Case> cases = {{0, 0.0f, 5}, {100, 1.0f, 3}, {100, 0.0f, 3}, {50, 0.9f, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "cancel " << c.cancelKnockBack << ", draw " << c.draw);
-        EnemyTestScene field;
+        TestScene field({.frame = kFrame, .enemies = true});
         Enemy& t = field.EnemyTemplate();
         t.cancelKnockBack = c.cancelKnockBack;
         Enemy& enemy = field.Spawn(t, {3, 0, 0});
@@ -192,7 +191,7 @@ TEST(EnemyOffScreenTest, WhoLeavesAndWhen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EnemyTestScene field;
+        TestScene field({.frame = kFrame, .enemies = true});
         field.game->enemyOffScreenDestroyTime = c.offScreenDestroyTime;
         Enemy& t = field.EnemyTemplate();
         t.isRare = c.isRare;
@@ -209,7 +208,7 @@ TEST(EnemyOffScreenTest, WhoLeavesAndWhen) {
 }
 
 TEST(EnemyOffScreenTest, AFrameOnScreenRestartsTheCount) {
-    EnemyTestScene field;
+    TestScene field({.frame = kFrame, .enemies = true});
     field.game->enemyOffScreenDestroyTime = 1;
     engine::Ref<Enemy> enemy = &field.Spawn(field.EnemyTemplate(), {320, 0, 0});
     field.Frames(2);  // 0.75 s off screen
@@ -223,7 +222,7 @@ TEST(EnemyOffScreenTest, AFrameOnScreenRestartsTheCount) {
 }
 
 TEST(EnemyContactTest, FirstTouchHitsAtOnceThenOncePerAttackInterval) {
-    EnemyTestScene field;  // attack interval 1 s, frames of 0.25 s
+    TestScene field({.frame = kFrame, .enemies = true});  // attack interval 1 s, frames of 0.25 s
     Enemy& t = field.EnemyTemplate();
     t.attack = 7;
     Enemy& enemy = field.Spawn(t, {0, 0, 0});
@@ -258,10 +257,10 @@ TEST(EnemyFacingTest, TurnsOnlyOutsideTheDeadBand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "hero at " << c.hero.x << "," << c.hero.y << ", flip " << c.flipBefore);
-        EnemyTestScene field;
+        TestScene field({.frame = kFrame, .enemies = true});
         Enemy& enemy = field.Spawn(field.EnemyTemplate(), {0, 0, 0});
         auto* sr = enemy.sceneObject().GetComponent<engine::SpriteRenderer>();
-        field.playerAnchor->SetPosition(c.hero);
+        field.game->playerAnchor->SetPosition(c.hero);
         sr->flipX = c.flipBefore;
         field.Frames(1);
         EXPECT_EQ(sr->flipX, c.flipAfter);
@@ -269,7 +268,7 @@ TEST(EnemyFacingTest, TurnsOnlyOutsideTheDeadBand) {
 }
 
 TEST(EnemyMoveTest, WalkerClosesInWithoutOvershootAndDrawsByHeight) {
-    EnemyTestScene field;
+    TestScene field({.frame = kFrame, .enemies = true});
     field.game->enemyMoveSpeed = 0.5f;
     Enemy& t = field.EnemyTemplate();
     t.moveSpeed = 2;  // 2.5 units per second with the run's bonus
@@ -286,7 +285,7 @@ TEST(EnemyMoveTest, WalkerClosesInWithoutOvershootAndDrawsByHeight) {
 }
 
 TEST(EnemyMoveTest, PassEnemyFliesItsStartLineAtItsOwnRate) {
-    EnemyTestScene field;
+    TestScene field({.frame = kFrame, .enemies = true});
     field.game->enemyMoveSpeed = 5;  // walkers only
     field.game->getItemAnchor->SetPosition({0, 1, 0});
     Enemy& t = field.EnemyTemplate();
@@ -317,7 +316,7 @@ TEST(EnemyEscalationTest, FromItsMinuteEachMinuteMultipliesHitPointsAndAttackOnc
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EnemyTestScene field;
+        TestScene field({.frame = kFrame, .enemies = true});
         auto& clock = field.scene.CreateObject("TimeManager").AddComponent<TimeManager>();
         clock.minute = c.minute;
         field.game->escalationFromMinute = 6;

@@ -13,16 +13,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "meta/MetaTestScene.h"
 #include "meta/NewcomerHints.h"
 #include "meta/SaveManager.h"
 #include "player/Player.h"
 #include "results/ResultManager.h"
+#include "support/TempFolder.h"
 #include "assembly/GameScene.h"
 
 namespace {
-
-using metatest::TempFolder;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -64,7 +62,7 @@ struct Game {
 };
 
 TEST(NewcomerHints, EachHintShowsUntilDoneAndNeverAgainAfterARestart) {
-    TempFolder folder;
+    TempFolder folder("meta-test");
     {
         Game game(folder);
         EXPECT_TRUE(game.Shown("TapHint"));
@@ -114,7 +112,7 @@ TEST(NewcomerHints, TheSaveKeepsTheDoneHintsAndOlderFilesLoadAsBeforeWithEveryHi
         {R"(, "Hints": true)", {false, false, false}},        // damaged: the hints show again
     };
     for (const Case& c : cases) {
-        TempFolder folder;
+        TempFolder folder("meta-test");
         folder.Write(std::string(R"({"Coin": 250.0, "FirstPlay": true, "TutorialCarlic": true)") + c.hints + "}");
         Game game(folder);
         EXPECT_FLOAT_EQ(GameManager::Inst->coin, 250) << c.hints;

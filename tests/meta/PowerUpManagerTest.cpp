@@ -1,11 +1,9 @@
 // The talent shop: buying, the price and maximum labels, the pages, and the run parameters.
 #include <gtest/gtest.h>
 
-#include "meta/MetaTestScene.h"
+#include "support/TestScene.h"
 
 namespace {
-
-using metatest::MetaTestScene;
 
 int StarsShown(const PowerUpBox& box) {
     int shown = 0;
@@ -15,9 +13,9 @@ int StarsShown(const PowerUpBox& box) {
 }
 
 TEST(PowerUpManager, BuyingRaisesTheLevelOnlyWhenThePurseCoversThePriceUpToMax) {
-    MetaTestScene t;
+    TestScene t({.menus = true, .shop = true});
     t.Start();
-    PowerUpManager& shop = *t.shop;
+    PowerUpManager& shop = *t.powerUp;
     t.game->coin = 99;
     shop.OpenPowerUp();
     EXPECT_EQ(shop.price->text, "100");
@@ -52,23 +50,23 @@ TEST(PowerUpManager, BuyingRaisesTheLevelOnlyWhenThePurseCoversThePriceUpToMax) 
 
 // The maximum, not the length of the price list, ends the buying.
 TEST(PowerUpManager, ATalentStopsAtItsMaximumWhenItsPriceListRunsLonger) {
-    MetaTestScene t;
-    t.shop->powerUpDataList[1] = metatest::Row(1, "Life", 2, {10, 20, 30, 40});
+    TestScene t({.menus = true, .shop = true});
+    t.powerUp->powerUpDataList[1] = TalentRow(1, "Life", 2, {10, 20, 30, 40});
     t.Start();
     t.game->coin = 1000;
-    t.shop->OpenPowerUp();
-    t.shop->OnClickPower(1);
+    t.powerUp->OpenPowerUp();
+    t.powerUp->OnClickPower(1);
     for (int press = 0; press < 4; ++press)
-        t.shop->OnClickBuy();
-    EXPECT_EQ(t.shop->powerUpLevelList[1], 2);
+        t.powerUp->OnClickBuy();
+    EXPECT_EQ(t.powerUp->powerUpLevelList[1], 2);
     EXPECT_FLOAT_EQ(t.game->coin, 970);
-    EXPECT_EQ(t.shop->price->text, "MAX");
+    EXPECT_EQ(t.powerUp->price->text, "MAX");
 }
 
 TEST(PowerUpManager, ABoxPressSelectsItsTalentAndBuysOnTheCurrentPage) {
-    MetaTestScene t;
+    TestScene t({.menus = true, .shop = true});
     t.Start();
-    PowerUpManager& shop = *t.shop;
+    PowerUpManager& shop = *t.powerUp;
     t.game->coin = 50;
     shop.OpenPowerUp();
     shop.NextButton();
@@ -89,9 +87,9 @@ TEST(PowerUpManager, ABoxPressSelectsItsTalentAndBuysOnTheCurrentPage) {
 }
 
 TEST(PowerUpManager, ReopeningAfterTheSecondPageShowsTheFirstPageAndItsFirstTalent) {
-    MetaTestScene t;
+    TestScene t({.menus = true, .shop = true});
     t.Start();
-    PowerUpManager& shop = *t.shop;
+    PowerUpManager& shop = *t.powerUp;
     shop.OpenPowerUp();
     shop.NextButton();
     EXPECT_EQ(shop.currentCharacterName, CharacterName::Shaman);
@@ -121,7 +119,7 @@ TEST(PowerUpManager, ReopeningAfterTheSecondPageShowsTheFirstPageAndItsFirstTale
 }
 
 TEST(PowerUpManager, TalentInitBuildsEveryRunParameterFromItsDefault) {
-    MetaTestScene t;
+    TestScene t({.menus = true, .shop = true});
     t.Start();
     GameManager& g = *t.game;
     g.defaultPlayerMaxLevel = 20;
@@ -136,7 +134,7 @@ TEST(PowerUpManager, TalentInitBuildsEveryRunParameterFromItsDefault) {
     g.defaultShamanBarrier = 1;
     g.shamanBarrier = 7;
 
-    t.shop->TalentInit(CharacterName::BattlePriest);  // every talent at 0: the defaults
+    t.powerUp->TalentInit(CharacterName::BattlePriest);  // every talent at 0: the defaults
     EXPECT_EQ(g.playerMaxLevel, 20);
     EXPECT_FLOAT_EQ(g.maxAttackPower, 10);
     EXPECT_FLOAT_EQ(g.attackSpeed, 1.2f);
@@ -148,10 +146,10 @@ TEST(PowerUpManager, TalentInitBuildsEveryRunParameterFromItsDefault) {
     EXPECT_EQ(g.knifeOneShot, 1);
     EXPECT_EQ(g.shamanBarrier, 7);
 
-    t.shop->powerUpLevelList = {1, 2, 3, 3, 4, 5, 6, 2, 2};
-    t.shop->powerUpLevelList2 = {0, 0, 0, 0, 0, 0, 0, 0, 2};
+    t.powerUp->powerUpLevelList = {1, 2, 3, 3, 4, 5, 6, 2, 2};
+    t.powerUp->powerUpLevelList2 = {0, 0, 0, 0, 0, 0, 0, 0, 2};
     for (int run = 0; run < 2; ++run)  // twice: nothing accumulates
-        t.shop->TalentInit(CharacterName::BattlePriest);
+        t.powerUp->TalentInit(CharacterName::BattlePriest);
     EXPECT_EQ(g.playerMaxLevel, 21);
     EXPECT_FLOAT_EQ(g.life, 102);
     EXPECT_FLOAT_EQ(g.maxAttackPower, 40);
@@ -163,7 +161,7 @@ TEST(PowerUpManager, TalentInitBuildsEveryRunParameterFromItsDefault) {
     EXPECT_EQ(g.knifeOneShot, 3);   // Ultimate for the battle priest
     EXPECT_EQ(g.shamanBarrier, 7);  // a battle priest run keeps the barrier as it was
 
-    t.shop->TalentInit(CharacterName::Shaman);
+    t.powerUp->TalentInit(CharacterName::Shaman);
     EXPECT_EQ(g.shamanBarrier, 3);  // Ultimate for the shaman
     EXPECT_EQ(g.knifeOneShot, 1);
     EXPECT_EQ(g.playerMaxLevel, 20);

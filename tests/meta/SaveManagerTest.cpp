@@ -10,23 +10,21 @@
 
 #include "engine/app/AppEvents.h"
 #include "engine/scene/Log.h"
-#include "meta/MetaTestScene.h"
+#include "support/TempFolder.h"
+#include "support/TestScene.h"
 
 namespace {
-
-using metatest::MetaTestScene;
-using metatest::TempFolder;
 
 const std::vector<int> kZeros(9, 0);
 
 TEST(SaveManager, AllEightKeysComeBackAfterARestart) {
-    TempFolder folder;
+    TempFolder folder("meta-test");
     {
-        MetaTestScene t(folder.path);
+        TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
         t.Start();
         t.game->coin = 1234;
-        t.shop->powerUpLevelList = {1, 2, 0, 0, 0, 0, 0, 0, 0};
-        t.shop->powerUpLevelList2 = {0, 1, 0, 0, 0, 0, 0, 0, 0};
+        t.powerUp->powerUpLevelList = {1, 2, 0, 0, 0, 0, 0, 0, 0};
+        t.powerUp->powerUpLevelList2 = {0, 1, 0, 0, 0, 0, 0, 0, 0};
         t.settings->seSlider->SetValue(0.25f);
         t.settings->bgmSlider->SetValue(0.75f);
         t.settings->cameraSlider->SetValue(-12);
@@ -34,12 +32,12 @@ TEST(SaveManager, AllEightKeysComeBackAfterARestart) {
         t.save->isTutorialGarlic = true;
         t.save->Save(SaveKind::Quit);
     }
-    MetaTestScene t(folder.path);
+    TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
     t.Start();
     EXPECT_FLOAT_EQ(t.game->coin, 1234);
     EXPECT_EQ(t.game->coinText->text, "1234");
-    EXPECT_EQ(t.shop->powerUpLevelList, (std::vector<int>{1, 2, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(t.shop->powerUpLevelList2, (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(t.powerUp->powerUpLevelList, (std::vector<int>{1, 2, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(t.powerUp->powerUpLevelList2, (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.25f);
     EXPECT_FLOAT_EQ(t.settings->bgmSlider->value(), 0.75f);
     EXPECT_FLOAT_EQ(t.settings->cameraSlider->value(), -12);
@@ -50,17 +48,17 @@ TEST(SaveManager, AllEightKeysComeBackAfterARestart) {
     EXPECT_TRUE(t.result->screen.isFirstPlay);
     EXPECT_TRUE(t.save->isTutorialGarlic);
     // The shop works on the loaded lists.
-    EXPECT_EQ(t.shop->LevelOf(CharacterName::BattlePriest, 1), 2);
+    EXPECT_EQ(t.powerUp->LevelOf(CharacterName::BattlePriest, 1), 2);
 }
 
 TEST(SaveManager, FirstLaunchStartsFromTheScenesValues) {
-    TempFolder folder;
-    MetaTestScene t(folder.path);
-    t.shop->powerUpLevelList = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+    TempFolder folder("meta-test");
+    TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
+    t.powerUp->powerUpLevelList = {1, 0, 0, 0, 0, 0, 0, 0, 0};
     t.Start();
     EXPECT_FLOAT_EQ(t.game->coin, 0);
-    EXPECT_EQ(t.shop->powerUpLevelList, (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(t.shop->powerUpLevelList2, kZeros);
+    EXPECT_EQ(t.powerUp->powerUpLevelList, (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(t.powerUp->powerUpLevelList2, kZeros);
     EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.8f);
     EXPECT_FLOAT_EQ(t.settings->bgmSlider->value(), 0.5f);
     EXPECT_EQ(t.settings->cameraPosition, -18);
@@ -71,20 +69,20 @@ TEST(SaveManager, FirstLaunchStartsFromTheScenesValues) {
 // A purchase and a credit are written at once, so killing the game keeps them; the background
 // save writes the rest (here a moved slider).
 TEST(SaveManager, PurchasesCreditsAndTheBackgroundSaveSurviveAKill) {
-    TempFolder folder;
+    TempFolder folder("meta-test");
     {
-        MetaTestScene t(folder.path);
+        TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
         t.Start();
         t.game->GainCoin(150);
-        t.shop->OpenPowerUp();
-        t.shop->OnClickBuy();  // level 0 -> 1 for 100
+        t.powerUp->OpenPowerUp();
+        t.powerUp->OnClickBuy();  // level 0 -> 1 for 100
         t.game->GainCoin(7);
     }  // killed: no pause, no quit
     {
-        MetaTestScene t(folder.path);
+        TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
         t.Start();
         EXPECT_FLOAT_EQ(t.game->coin, 57);
-        EXPECT_EQ(t.shop->powerUpLevelList[0], 1);
+        EXPECT_EQ(t.powerUp->powerUpLevelList[0], 1);
 
         engine::AppEvents::Reset();
         engine::AppEvents::SetPauseHandler([] { SaveManager::Inst->OnApplicationPause(); });
@@ -95,24 +93,25 @@ TEST(SaveManager, PurchasesCreditsAndTheBackgroundSaveSurviveAKill) {
         engine::AppEvents::HandleEvent(focusLost);
         engine::AppEvents::Reset();
     }
-    MetaTestScene t(folder.path);
+    TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
     t.Start();
     EXPECT_FLOAT_EQ(t.game->coin, 57);
-    EXPECT_EQ(t.shop->powerUpLevelList[0], 1);
+    EXPECT_EQ(t.powerUp->powerUpLevelList[0], 1);
     EXPECT_FLOAT_EQ(t.settings->bgmSlider->value(), 0.1f);
 }
 
 // The engineers' trace of the saves: a line as each save begins, with its kind and the state it
 // writes, and one as it returns, saying whether the file was written.
 TEST(SaveManager, EverySaveIsTracedAsItBeginsAndReturns) {
-    TempFolder folder;
+    TempFolder folder("meta-test");
     {
-        MetaTestScene t(folder.path / "save");
+        TestScene t(
+            {.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path / "save"});
         t.save->trace = std::make_shared<SaveTrace>((folder.path / "trace").string());
         t.Start();
         t.game->GainCoin(150);
-        t.shop->OpenPowerUp();
-        t.shop->OnClickBuy();
+        t.powerUp->OpenPowerUp();
+        t.powerUp->OnClickBuy();
         t.save->OnApplicationPause();
         std::ofstream(folder.path / "blocked") << "a file where the save folder should be";
         t.save->store = std::make_shared<engine::SaveStore>(folder.path / "blocked");
@@ -138,9 +137,9 @@ TEST(SaveManager, EverySaveIsTracedAsItBeginsAndReturns) {
 // A save that cannot be written is told once per session, however many fail after it; each is
 // counted, with why the last one failed, for the session's end.
 TEST(SaveManager, TheFirstFailedSaveIsToldOnceAndEveryOneIsCounted) {
-    TempFolder folder;
+    TempFolder folder("meta-test");
     std::ofstream(folder.path / "blocked") << "a file where the save folder should be";
-    MetaTestScene t(folder.path / "blocked");
+    TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path / "blocked"});
     int told = 0;
     t.save->onFirstFailure = [&told] { ++told; };
     t.Start();
@@ -165,17 +164,17 @@ TEST(SaveManager, AnUnreadableFileStartsFromDefaultsAndIsReplacedByTheNextSave) 
                                BadFile{"truncated", "{\"Coin\": 120, \"PowerUp\": [1, 2"},
                                BadFile{"not JSON", "coins=120"}, BadFile{"not an object", "[1, 2, 3]"}}) {
         SCOPED_TRACE(bad.name);
-        TempFolder folder;
+        TempFolder folder("meta-test");
         if (bad.content) folder.Write(bad.content);
         {
-            MetaTestScene t(folder.path);
+            TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
             t.Start();
             EXPECT_FLOAT_EQ(t.game->coin, 0);
-            EXPECT_EQ(t.shop->powerUpLevelList, kZeros);
+            EXPECT_EQ(t.powerUp->powerUpLevelList, kZeros);
             EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.8f);
             t.game->GainCoin(30);
         }
-        MetaTestScene t(folder.path);
+        TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
         t.Start();
         EXPECT_FLOAT_EQ(t.game->coin, 30);
     }
@@ -183,29 +182,29 @@ TEST(SaveManager, AnUnreadableFileStartsFromDefaultsAndIsReplacedByTheNextSave) 
 
 // Whole numbers written as floats, as many JSON writers write them, are the integers they say.
 TEST(SaveManager, WholeNumberFloatsLoadTheTalents) {
-    TempFolder folder;
+    TempFolder folder("meta-test");
     folder.Write(R"({"Coin":1234.0,"PowerUp":[1.0,2.0,0,0,1,0,0,0,0]})");
-    MetaTestScene t(folder.path);
+    TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
     t.Start();
     EXPECT_FLOAT_EQ(t.game->coin, 1234);
-    EXPECT_EQ(t.shop->powerUpLevelList, (std::vector<int>{1, 2, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(t.powerUp->powerUpLevelList, (std::vector<int>{1, 2, 0, 0, 1, 0, 0, 0, 0}));
 }
 
 // Keys of the wrong type fall back to their defaults alone, and the file that held them is kept
 // whole beside the save before the next save replaces it; level lists are made to fit their
 // talents: short ones padded with 0, levels past the maximum brought down to it, negative ones to 0.
 TEST(SaveManager, WrongTypesAndOddLevelListsKeepEveryOtherValue) {
-    TempFolder folder;
+    TempFolder folder("meta-test");
     const std::string text =
         R"({"Coin": "lots", "PowerUp": [2, 7], "PowerUp2": [9, -4, 0, 0, 0, 0, 0, 0, 0, 5],
             "SESlider": true, "BGMSlider": 0.3, "CameraSlider": [1], "FirstPlay": 1,
             "TutorialCarlic": true})";
     folder.Write(text);
-    MetaTestScene t(folder.path);
+    TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
     t.Start();
     EXPECT_FLOAT_EQ(t.game->coin, 0);
-    EXPECT_EQ(t.shop->powerUpLevelList, (std::vector<int>{2, 2, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(t.shop->powerUpLevelList2, (std::vector<int>{3, 0, 0, 0, 0, 0, 0, 0, 0, 5}));
+    EXPECT_EQ(t.powerUp->powerUpLevelList, (std::vector<int>{2, 2, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(t.powerUp->powerUpLevelList2, (std::vector<int>{3, 0, 0, 0, 0, 0, 0, 0, 0, 5}));
     EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.8f);
     EXPECT_FLOAT_EQ(t.settings->bgmSlider->value(), 0.3f);
     EXPECT_FLOAT_EQ(t.settings->cameraSlider->value(), -18);
@@ -214,12 +213,12 @@ TEST(SaveManager, WrongTypesAndOddLevelListsKeepEveryOtherValue) {
 
     // The clamped talents show and sell as their maximum, without reading past their prices.
     t.game->coin = 1000;
-    t.shop->OpenPowerUp();
-    t.shop->OnClickPower(1);
-    EXPECT_EQ(t.shop->price->text, "MAX");
-    t.shop->OnClickBuy();
+    t.powerUp->OpenPowerUp();
+    t.powerUp->OnClickPower(1);
+    EXPECT_EQ(t.powerUp->price->text, "MAX");
+    t.powerUp->OnClickBuy();
     EXPECT_FLOAT_EQ(t.game->coin, 1000);
-    t.shop->TalentInit(CharacterName::BattlePriest);
+    t.powerUp->TalentInit(CharacterName::BattlePriest);
     EXPECT_EQ(t.game->playerMaxLevel, t.game->defaultPlayerMaxLevel + 2);
 
     t.save->Save(SaveKind::Quit);
@@ -228,9 +227,9 @@ TEST(SaveManager, WrongTypesAndOddLevelListsKeepEveryOtherValue) {
 }
 
 TEST(SaveManager, APurseBelowZeroOpensEmpty) {
-    TempFolder folder;
+    TempFolder folder("meta-test");
     folder.Write(R"({"Coin": -250})");
-    MetaTestScene t(folder.path);
+    TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
     t.Start();
     EXPECT_FLOAT_EQ(t.game->coin, 0);
 }

@@ -5,11 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "engine/scene/Time.h"
-#include "meta/MetaTestScene.h"
+#include "support/TestScene.h"
 
 namespace {
-
-using metatest::MetaTestScene;
 
 void PressKey(SDL_Keycode key) {
     SDL_Event event{};
@@ -29,7 +27,7 @@ void PressPadButton(SDL_GameControllerButton button) {
 }
 
 TEST(SettingsManager, TheCameraSliderIsTruncatedAndClampedToTheAllowedDepths) {
-    MetaTestScene t;
+    TestScene t({.menus = true, .settingsWindow = true});
     t.Start();
     struct Case {
         float slider;
@@ -43,7 +41,7 @@ TEST(SettingsManager, TheCameraSliderIsTruncatedAndClampedToTheAllowedDepths) {
 }
 
 TEST(SettingsManager, OpenedOnTheTitleItKeepsTimeRunningAndWearsTheGreenLook) {
-    MetaTestScene t;
+    TestScene t({.menus = true, .settingsWindow = true});
     t.Start();
     ASSERT_TRUE(t.title->titleCanvas->activeSelf());
     t.settings->OpenSettings();
@@ -60,7 +58,7 @@ TEST(SettingsManager, OpenedOnTheTitleItKeepsTimeRunningAndWearsTheGreenLook) {
 }
 
 TEST(SettingsManager, OpenedInPlayItStopsTheRunWhileTheCameraStillFollowsTheSlider) {
-    MetaTestScene t;
+    TestScene t({.menus = true, .settingsWindow = true});
     t.Start();
     t.title->titleCanvas->SetActive(false);
     t.game->GameStart();
@@ -84,7 +82,7 @@ TEST(SettingsManager, OpenedInPlayItStopsTheRunWhileTheCameraStillFollowsTheSlid
 }
 
 TEST(SettingsManager, EscTheStartButtonAndTheBackgroundPauseARunButNotTheTitle) {
-    MetaTestScene t;
+    TestScene t({.menus = true, .settingsWindow = true});
     t.Start();
     PressKey(SDLK_ESCAPE);
     t.Frames(1);

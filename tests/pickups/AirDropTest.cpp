@@ -6,16 +6,18 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "pickups/AirDrop.h"
-#include "pickups/PickupTestScene.h"
+#include "support/TestScene.h"
+#include "support/ToneClip.h"
 #include "pickups/SupplyCrate.h"
 
 namespace {
 
-struct CrateScene : pickuptest::PickupTestScene {
+struct CrateScene : TestScene {
     AirDrop* crate = nullptr;
 
     // Bobbing would carry the crate across the 12-unit border; the call tests keep it still.
-    explicit CrateScene(engine::Vec3 at, float upDown = 0) {
+    explicit CrateScene(engine::Vec3 at, float upDown = 0)
+        : TestScene({.frame = 1.0f / 60, .pickups = true}) {
         sound->airDropSource = &scene.CreateObject("AirDropSource").AddComponent<engine::AudioSource>();
         sound->seClipList = {{"", SEClip::AirDrop, ToneClip("call", 0.5f)}};
         engine::SceneObject& object = scene.CreateObject("AirDrop");
@@ -34,7 +36,7 @@ struct CrateScene : pickuptest::PickupTestScene {
         engine::AudioSource& source = *sound->airDropSource;
         for (float t = 0; t < seconds;) {
             Frames(1);
-            t += pickuptest::kFrame;
+            t += frame;
             if (!source.clip) continue;  // every call hands the source its sound
             calls.push_back(t);
             source.clip = nullptr;
@@ -61,7 +63,7 @@ TEST(AirDrop, CallsAtOnceWhenTheHeroComesNearAfterALongWait) {
     CrateScene s({0, 30, 0});
     EXPECT_TRUE(s.Calls(3).empty());
     s.crate->sceneObject().SetPosition({0, 5, 0});
-    EXPECT_EQ(s.Calls(pickuptest::kFrame * 1.5f).size(), 1u);
+    EXPECT_EQ(s.Calls(s.frame * 1.5f).size(), 1u);
 }
 
 TEST(AirDrop, BobsUpAndBackDownOncePerCycle) {
@@ -84,7 +86,7 @@ TEST(AirDrop, BobsUpAndBackDownOncePerCycle) {
 namespace {
 
 TEST(SupplyCrate, BreaksOpenIntoItsSuppliesWhenTheHeroWalksInAndComesBackLater) {
-    pickuptest::PickupTestScene s;
+    TestScene s({.frame = 1.0f / 60, .pickups = true});
     engine::SceneObject& leg = s.scene.CreateTemplate("ChickenLeg");
     engine::SceneObject& object = s.scene.CreateObject("AirDrop");
     object.SetPosition({2.5f, 0, 0});  // inside the pick-up circle, clear of the hero's body
@@ -101,7 +103,7 @@ TEST(SupplyCrate, BreaksOpenIntoItsSuppliesWhenTheHeroWalksInAndComesBackLater) 
     s.Frames(2);
     EXPECT_EQ(s.game->dropItemField->childCount(), 0);  // the pick-up circle alone does not open it
 
-    s.hero->SetPosition({2.5f, 0, 0});
+    s.HeroObject().SetPosition({2.5f, 0, 0});
     s.Frames(2);
     EXPECT_TRUE(crate.isOpen);
     EXPECT_FALSE(trigger.enabled());
@@ -109,7 +111,7 @@ TEST(SupplyCrate, BreaksOpenIntoItsSuppliesWhenTheHeroWalksInAndComesBackLater) 
     ASSERT_EQ(s.game->dropItemField->childCount(), 2);
     EXPECT_NEAR(engine::Distance(s.game->dropItemField->child(0)->position(), object.position()), 3, 1e-4f);
 
-    s.hero->SetPosition({-20, 0, 0});
+    s.HeroObject().SetPosition({-20, 0, 0});
     s.Seconds(5.1f);
     EXPECT_FALSE(crate.isOpen);
     EXPECT_TRUE(trigger.enabled());

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "pickups/PickupTestScene.h"
+#include "support/TestScene.h"
 
 namespace {
 
@@ -22,20 +22,20 @@ TEST(ExpManager, GainsRaiseOneLevelAtMostAndCarryTheSurplus) {
         {{9}, 1, 9, 0.9f},
     };
     for (const Case& c : cases) {
-        pickuptest::PickupTestScene s;
-        const int knifes = s.player->oneShotKnifes;
+        TestScene s({.frame = 1.0f / 60, .pickups = true});
+        const int knifes = s.hero->oneShotKnifes;
         for (int gain : c.gains)
             s.exp->GainExp(gain);
         EXPECT_EQ(s.exp->currentLevel, c.level);
         EXPECT_EQ(s.exp->currentExp, c.exp);
         EXPECT_FLOAT_EQ(s.gauge->fillAmount(), c.fill);
         EXPECT_EQ(s.levelText->text, "Lv " + std::to_string(c.level));
-        EXPECT_EQ(s.player->oneShotKnifes, knifes + c.level - 1);  // one projectile more per level
+        EXPECT_EQ(s.hero->oneShotKnifes, knifes + c.level - 1);  // one projectile more per level
     }
 }
 
 TEST(ExpManager, InitStartsAtLevelOneWithAnEmptyGauge) {
-    pickuptest::PickupTestScene s;
+    TestScene s({.frame = 1.0f / 60, .pickups = true});
     s.exp->GainExp(25);
     s.exp->Init();
     EXPECT_EQ(s.exp->currentLevel, 1);

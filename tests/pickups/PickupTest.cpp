@@ -10,15 +10,13 @@
 #include "pickups/Coin.h"
 #include "pickups/Garlic.h"
 #include "pickups/Gem.h"
-#include "pickups/PickupTestScene.h"
 #include "pickups/PowerUpGem.h"
+#include "support/TestScene.h"
 
 namespace {
 
-using pickuptest::PickupTestScene;
-
-float DistanceToHero(const PickupTestScene& s, const engine::SceneObject& object) {
-    return engine::Distance(object.position(), s.hero->position());
+float DistanceToHero(const TestScene& s, const engine::SceneObject& object) {
+    return engine::Distance(object.position(), s.HeroObject().position());
 }
 
 TEST(Pickup, IsCollectedOnlyStrictlyCloserThanPointThreeUnits) {
@@ -27,7 +25,7 @@ TEST(Pickup, IsCollectedOnlyStrictlyCloserThanPointThreeUnits) {
         bool collected;
     };
     for (const Case c : {Case{0.3f, false}, Case{0.299f, true}, Case{0.0f, true}}) {
-        PickupTestScene s;
+        TestScene s({.frame = 1.0f / 60, .pickups = true});
         s.circle->SetEnabled(false);  // the contact test alone
         Gem& gem = s.Pickup<Gem>("Gem", {0, c.distance, 0});
         gem.exp = 3;
@@ -39,7 +37,7 @@ TEST(Pickup, IsCollectedOnlyStrictlyCloserThanPointThreeUnits) {
 }
 
 TEST(Pickup, TheCircleStartsOneJumpAwayThenItHomesAndPaysOnce) {
-    PickupTestScene s;
+    TestScene s({.frame = 1.0f / 60, .pickups = true});
     Gem& gem = s.Pickup<Gem>("Gem", {1.5f, 0, 0});
     gem.exp = 4;
     engine::Ref<engine::SceneObject> object = &gem.sceneObject();
@@ -61,13 +59,14 @@ TEST(Pickup, TheCircleStartsOneJumpAwayThenItHomesAndPaysOnce) {
 }
 
 TEST(Pickup, AHomingPickupCatchesAHeroThatWalksFartherPerFrameThanTheContactDistance) {
-    PickupTestScene s;
+    TestScene s({.frame = 1.0f / 60, .pickups = true});
     Gem& gem = s.Pickup<Gem>("Gem", {1.5f, 0, 0});
     gem.exp = 2;
     gem.moveSpeed = 95;
     engine::Ref<engine::SceneObject> object = &gem.sceneObject();
     for (int frame = 0; frame < 120 && object; ++frame) {
-        s.hero->SetPosition(s.hero->position() + engine::Vec3{0, 0.6f, 0});  // 36 units a second
+        s.HeroObject().SetPosition(s.HeroObject().position() +
+                                   engine::Vec3{0, 0.6f, 0});  // 36 units a second
         s.Frames(1);
     }
     EXPECT_FALSE(object);
@@ -76,7 +75,7 @@ TEST(Pickup, AHomingPickupCatchesAHeroThatWalksFartherPerFrameThanTheContactDist
 }
 
 TEST(Pickup, ACalledInCoinFliesStraightHomeAndIgnoresTheCircle) {
-    PickupTestScene s;
+    TestScene s({.frame = 1.0f / 60, .pickups = true});
     Coin& coin = s.Pickup<Coin>("Coin", {20, 0, 0});
     auto& animator = coin.sceneObject().AddComponent<engine::Animator>();
     animator.SetController(engine::AnimatorController::Builder()
@@ -103,7 +102,7 @@ TEST(Pickup, ACalledInCoinFliesStraightHomeAndIgnoresTheCircle) {
 }
 
 TEST(Pickup, AtTheLevelCapEveryGemOnTheFieldBecomesACoinWithoutExperience) {
-    PickupTestScene s;
+    TestScene s({.frame = 1.0f / 60, .pickups = true});
     s.game->playerMaxLevel = 2;
     engine::SceneObject& coinTemplate = s.scene.CreateTemplate("Coin");
     coinTemplate.tag = "Coin";
@@ -137,22 +136,22 @@ TEST(Pickup, AtTheLevelCapEveryGemOnTheFieldBecomesACoinWithoutExperience) {
 }
 
 TEST(Pickup, EachKindPaysItsOwnWay) {
-    PickupTestScene s;
-    s.player->garlicTime = 10;
-    s.player->hp->ReduceHP(50);
+    TestScene s({.frame = 1.0f / 60, .pickups = true});
+    s.hero->garlicTime = 10;
+    s.hero->hp->ReduceHP(50);
     s.Pickup<ChickenLeg>("ChickenLeg", {0.1f, 0, 0}).increaseValue = 30;
     s.Pickup<PowerUpGem>("PowerUp", {-0.1f, 0, 0}).powerUp = PowerUp::PickUp;
     s.Pickup<Garlic>("Garlic", {0, 0.1f, 0});
     s.Frames(2);
-    EXPECT_EQ(s.player->hp->currentHP, 80);
+    EXPECT_EQ(s.hero->hp->currentHP, 80);
     EXPECT_EQ(s.upgrade->powerUpItemLevelList[static_cast<int>(PowerUp::PickUp)], 1);
-    EXPECT_TRUE(s.player->isGarlic);
+    EXPECT_TRUE(s.hero->isGarlic);
     EXPECT_EQ(s.game->pickupTally.food, 1);
     EXPECT_EQ(s.game->dropItemField->childCount(), 0);
 }
 
 TEST(Pickup, ClearingTheFieldEmptiesBothLists) {
-    PickupTestScene s;
+    TestScene s({.frame = 1.0f / 60, .pickups = true});
     s.Pickup<Gem>("Gem", {30, 0, 0});
     s.Pickup<Coin>("Coin", {-30, 0, 0});
     s.Frames(1);
@@ -170,7 +169,7 @@ namespace {
 // Two gems reach the hero in the same frame and the first makes the cap: the second has become a
 // coin by the time its own turn comes, and pays no experience.
 TEST(Pickup, AGemTurnedIntoACoinEarlierInTheFramePaysNothing) {
-    PickupTestScene s;
+    TestScene s({.frame = 1.0f / 60, .pickups = true});
     s.game->playerMaxLevel = 2;
     engine::SceneObject& coinTemplate = s.scene.CreateTemplate("Coin");
     coinTemplate.AddComponent<Coin>();

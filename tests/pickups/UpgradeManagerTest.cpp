@@ -11,24 +11,23 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "pickups/PowerUpTextAnimation.h"
-#include "weapons/WeaponsTestScene.h"
+#include "support/TestScene.h"
 
 namespace {
 
-using weapontest::WeaponsTestScene;
+constexpr float kStep = 1.0f / 64;  // exact in binary, so waits end on their frame
 
 constexpr int kMaxLevel = 2;
 
-struct ItemScene : WeaponsTestScene {
+struct ItemScene : TestScene {
     std::vector<PowerUpItemBox*> boxes;
     engine::CircleCollider* pickUpCircle = nullptr;
 
-    ItemScene() {
+    ItemScene() : TestScene({.frame = kStep, .enemies = true, .weapons = true}) {
         engine::SceneObject& layer = scene.CreateObject("MostForwardCanvas");
         layer.AddComponent<engine::Canvas>();
         layer.AddComponent<engine::RectTransform>();
         game->mostForwardCanvas = &layer;
-        game->cameraMain = scene.FindActive<engine::Camera>().front();
 
         engine::SceneObject& popup = scene.CreateTemplate("PowerUpText");
         popup.AddComponent<engine::RectTransform>();
@@ -133,15 +132,15 @@ TEST(UpgradeManagerTest, ThePopupRisesOverTheHeroFromItsStartHeightAndRemovesIts
     ItemScene field;
     field.upgrade->GetItem(PowerUp::Attack);
     const engine::Ref<engine::SceneObject> popup = field.game->mostForwardCanvas->child(0);
-    field.Steps(1);
+    field.Frames(1);
     auto* rect = popup->GetComponent<engine::RectTransform>();
     // Over the hero, whom the camera looks straight at, whatever pixel size the camera was given.
     EXPECT_NEAR(rect->anchoredPosition().x, 0, 1e-3);
     EXPECT_GE(rect->anchoredPosition().y, 100);
-    field.Steps(16);
+    field.Frames(16);
     EXPECT_GT(rect->anchoredPosition().y, 100);
     EXPECT_LT(rect->anchoredPosition().y, 150);
-    field.Steps(20);
+    field.Frames(20);
     EXPECT_FALSE(popup);
 }
 

@@ -9,17 +9,15 @@
 
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
-#include "results/ResultTestScene.h"
+#include "support/TestScene.h"
 
 namespace {
 
-using resulttest::ResultTestScene;
-
 // A later run with 5 coins and the plain multiplier (x2), up to the title button.
-void ReachTitleButton(ResultTestScene& t, int minutes = 0) {
+void ReachTitleButton(TestScene& t, int minutes = 0) {
     t.result->screen.isFirstPlay = true;
     t.FinishRun(5, minutes);
-    t.Run(4);
+    t.Seconds(4);
     ASSERT_TRUE(t.Shown(t.result->screen.gotoTitleButton));
     ASSERT_EQ(t.result->screen.adLotteryResult, 2);
 }
@@ -43,7 +41,7 @@ TEST(AdvertControl, RewardedAdvertOutcomesPayTheBonusUnlessClosedEarly) {
     };
     for (const Case& c : cases) {
         engine::ScriptedRandom script({0});
-        ResultTestScene t;
+        TestScene t({.menus = true, .resultScreen = true});
         t.sdk.SetMode(c.mode, c.code);
         t.ads->rewardLoadRetryTime = 100;  // no retry while the button waits
         t.Start();
@@ -54,10 +52,10 @@ TEST(AdvertControl, RewardedAdvertOutcomesPayTheBonusUnlessClosedEarly) {
         t.result->OnlickADButton();
         EXPECT_FALSE(t.Shown(t.result->screen.adButton)) << c.name;
         if (t.sdk.IsShowing()) {
-            if (c.player == Player::Watches) t.Run(1.2f);  // the countdown runs out: the reward
+            if (c.player == Player::Watches) t.Seconds(1.2f);  // the countdown runs out: the reward
             t.sdk.Close();
         }
-        t.Run(0.5f);
+        t.Seconds(0.5f);
         EXPECT_FLOAT_EQ(t.game->coin, c.purse) << c.name;
         // Closed early: the screen says why, and the offer is back once a fresh advert has loaded.
         const bool forfeited = c.player == Player::ClosesEarly;
@@ -75,24 +73,24 @@ TEST(AdvertControl, RewardedAdvertOutcomesPayTheBonusUnlessClosedEarly) {
 // without one, and watched to the end it pays the bonus once.
 TEST(AdvertControl, AnOfferBackAfterAnEarlyCloseWaitsForALoadedAdvertAndPaysOnce) {
     engine::ScriptedRandom script({0});
-    ResultTestScene t;
+    TestScene t({.menus = true, .resultScreen = true});
     t.sdk.SetFillDelay(1);
     t.Start();
     ReachTitleButton(t);
     t.result->OnlickADButton();
     ASSERT_TRUE(t.sdk.IsShowing());
     t.sdk.Close();
-    t.Run(0.5f);  // the fresh advert is still loading
+    t.Seconds(0.5f);  // the fresh advert is still loading
     EXPECT_FALSE(t.Shown(t.result->screen.adButton));
     EXPECT_TRUE(t.result->screen.forfeitText->sceneObject().activeSelf());
-    t.Run(0.7f);
+    t.Seconds(0.7f);
     ASSERT_TRUE(t.Shown(t.result->screen.adButton));
 
     t.result->OnlickADButton();
     EXPECT_FALSE(t.result->screen.forfeitText->sceneObject().activeSelf());
-    t.Run(1.2f);
+    t.Seconds(1.2f);
     t.sdk.Close();
-    t.Run(0.5f);
+    t.Seconds(0.5f);
     EXPECT_FLOAT_EQ(t.game->coin, 10);
     EXPECT_FALSE(t.Shown(t.result->screen.adButton));
     t.result->DoneButtonModel();
@@ -100,11 +98,11 @@ TEST(AdvertControl, AnOfferBackAfterAnEarlyCloseWaitsForALoadedAdvertAndPaysOnce
 }
 
 TEST(AdvertControl, FailedRewardedLoadShowsOnTheTestLabels) {
-    ResultTestScene t;
+    TestScene t({.menus = true, .resultScreen = true});
     t.sdk.SetMode(engine::AdMode::Fail, 2);
     t.Start();
     t.game->GameStart();
-    t.Run(0.3f);
+    t.Seconds(0.3f);
     EXPECT_EQ(t.ads->successText->text, "読み込み失敗");
     EXPECT_EQ(t.ads->errorCodeText->text, "エラーコード\u30002");
     EXPECT_TRUE(t.ads->rewardNetworkError);
@@ -112,35 +110,35 @@ TEST(AdvertControl, FailedRewardedLoadShowsOnTheTestLabels) {
 }
 
 TEST(AdvertControl, RetryClockReloadsAtOnceAfterAQuietSpellThenWaitsItsTime) {
-    ResultTestScene t;
+    TestScene t({.menus = true, .resultScreen = true});
     t.sdk.SetMode(engine::AdMode::Fail, 3);
     t.Start();
-    t.Run(3.5f);  // the clock runs with nothing pending
+    t.Seconds(3.5f);  // the clock runs with nothing pending
     t.game->GameStart();
     std::shared_ptr<engine::RewardedAd> first = t.ads->reward;
-    t.Run(0.1f);  // the failure arrives, and the reload follows before the frame is out
+    t.Seconds(0.1f);  // the failure arrives, and the reload follows before the frame is out
     EXPECT_TRUE(first->IsDestroyed());
     EXPECT_NE(t.ads->reward, first);
     EXPECT_FLOAT_EQ(t.ads->rewardTimer, 0);
 
     // The reload fails too; the failure is pending until the clock has gone round again.
     std::shared_ptr<engine::RewardedAd> second = t.ads->reward;
-    t.Run(0.2f);
+    t.Seconds(0.2f);
     EXPECT_TRUE(t.ads->rewardAdLoadRetry);
     EXPECT_EQ(t.ads->retryFlagText->text, "リトライがTRUE");
-    t.Run(2.5f);
+    t.Seconds(2.5f);
     EXPECT_EQ(t.ads->reward, second);
     // While the settings hold the game at time scale 0 the clock stands still.
     engine::Time::SetTimeScale(0);
-    t.Run(2);
+    t.Seconds(2);
     EXPECT_EQ(t.ads->reward, second);
     engine::Time::SetTimeScale(1);
-    t.Run(0.5f);
+    t.Seconds(0.5f);
     EXPECT_NE(t.ads->reward, second);
 }
 
 TEST(AdvertControl, RunStartReleasesTheAdvertsItReplaces) {
-    ResultTestScene t;
+    TestScene t({.menus = true, .resultScreen = true});
     t.Start();
     t.game->GameStart();
     std::shared_ptr<engine::InterstitialAd> interstitial = t.ads->interstitial;
@@ -157,7 +155,7 @@ TEST(AdvertControl, RunStartReleasesTheAdvertsItReplaces) {
 
 TEST(AdvertControl, InterstitialShowsOnTheWayToTheTitleAndAFailedOneIsSkipped) {
     for (bool fails : {false, true}) {
-        ResultTestScene t;
+        TestScene t({.menus = true, .resultScreen = true});
         if (fails) t.sdk.SetMode(engine::AdMode::Fail, 3);
         t.Start();
         ReachTitleButton(t, 1);  // a run of a minute: an interstitial is due
@@ -169,9 +167,9 @@ TEST(AdvertControl, InterstitialShowsOnTheWayToTheTitleAndAFailedOneIsSkipped) {
         if (!fails) {
             ASSERT_TRUE(t.sdk.IsShowing());
             EXPECT_FALSE(t.title->titleCanvas->activeSelf());
-            t.Run(1.1f);
+            t.Seconds(1.1f);
             t.sdk.Close();
-            t.Run(0.1f);
+            t.Seconds(0.1f);
         }
         EXPECT_TRUE(t.title->titleCanvas->activeSelf()) << fails;
         EXPECT_NE(t.ads->interstitial, nullptr) << fails;  // a fresh one is loading
@@ -181,7 +179,7 @@ TEST(AdvertControl, InterstitialShowsOnTheWayToTheTitleAndAFailedOneIsSkipped) {
 
 TEST(AdvertControl, PcModeStartsNothingAndNeverShowsAnAdvert) {
     engine::ScriptedRandom script({0});  // the plain multiplier, whatever ran before
-    ResultTestScene t;
+    TestScene t({.menus = true, .resultScreen = true});
     t.ads->isPCMode = true;
     t.sdk.SetMode(engine::AdMode::Fail, 3);
     t.Start();

@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "results/AdvertPacing.h"
-#include "results/ResultTestScene.h"
+#include "support/TestScene.h"
 
 namespace {
-
-using resulttest::ResultTestScene;
 
 struct PacedRun {
     int minutes;    // the run's length on the game clock, whole minutes
@@ -37,26 +35,26 @@ TEST(AdvertPacing, ResultScreensShowTheInterstitialsThePacingCallsFor) {
         {0, false, true}, {0, false, false}, {2, false, true},
         {0, true, false}, {0, false, false}, {0, false, true},
     };
-    ResultTestScene t;
+    TestScene t({.menus = true, .resultScreen = true});
     t.Start();
     t.result->screen.isFirstPlay = true;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         t.FinishRun(5, runs[i].minutes);
-        t.Run(5);
+        t.Seconds(5);
         ASSERT_TRUE(t.Shown(t.result->screen.gotoTitleButton)) << "run " << i;
         if (runs[i].rewarded) {
             t.result->OnlickADButton();
             ASSERT_TRUE(t.sdk.IsShowing() && t.sdk.IsRewarded()) << "run " << i;
-            t.Run(1.2f);  // to the end: the reward
+            t.Seconds(1.2f);  // to the end: the reward
             t.sdk.Close();
-            t.Run(0.5f);
+            t.Seconds(0.5f);
         }
         t.result->DoneButton();
         EXPECT_EQ(t.sdk.IsShowing(), runs[i].due) << "run " << i;
         if (t.sdk.IsShowing()) {
-            t.Run(1.1f);
+            t.Seconds(1.1f);
             t.sdk.Close();
-            t.Run(0.1f);
+            t.Seconds(0.1f);
         }
         ASSERT_TRUE(t.title->titleCanvas->activeSelf()) << "run " << i;
     }

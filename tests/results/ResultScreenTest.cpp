@@ -5,25 +5,21 @@
 #include <vector>
 
 #include "engine/scene/Random.h"
-#include "results/ResultTestScene.h"
+#include "support/TestScene.h"
 
 namespace {
 
-using resulttest::FlightCounter;
-using resulttest::ResultTestScene;
-
 // Runs frames until the object shows; returns the seconds that took, or -1 after `limit`.
-float SecondsUntilShown(ResultTestScene& t, const engine::Ref<engine::SceneObject>& object,
-                        float limit = 10) {
-    for (float waited = 0; waited < limit; waited += coretest::kFrame) {
+float SecondsUntilShown(TestScene& t, const engine::Ref<engine::SceneObject>& object, float limit = 10) {
+    for (float waited = 0; waited < limit; waited += t.frame) {
         if (object->activeSelf()) return waited;
-        t.Run(coretest::kFrame);
+        t.Frames(1);
     }
     return -1;
 }
 
 TEST(ResultScreen, FirstResultEverGivesTenCoinsTimesTenAndTheBonusCountsOnToAHundred) {
-    ResultTestScene t;
+    TestScene t({.menus = true, .resultScreen = true});
     t.Start();
     t.FinishRun(0);
 
@@ -53,7 +49,7 @@ TEST(ResultScreen, FirstResultEverGivesTenCoinsTimesTenAndTheBonusCountsOnToAHun
     EXPECT_FLOAT_EQ(t.game->coin, 100);
     EXPECT_FALSE(t.Shown(t.result->screen.adButton));
     EXPECT_FALSE(t.Shown(t.result->screen.adButtonLightUp));
-    t.Run(2.1f);
+    t.Seconds(2.1f);
     EXPECT_EQ(t.result->screen.bottomCenterCoinText->text, "100");
 }
 
@@ -63,7 +59,7 @@ TEST(ResultScreen, ManyCoinsFlyAtMostThirtyNineTimesFromASmallPool) {
         int flights;
     };
     for (const Case c : std::vector<Case>{{1, 1}, {40, 40}, {41, 39}, {250, 39}}) {
-        ResultTestScene t;
+        TestScene t({.menus = true, .resultScreen = true});
         t.Start();
         t.result->screen.isFirstPlay = true;
         t.FinishRun(c.coins);
@@ -76,11 +72,11 @@ TEST(ResultScreen, ManyCoinsFlyAtMostThirtyNineTimesFromASmallPool) {
 }
 
 TEST(ResultScreen, CountersStopAfterTwoSecondsWhileTheFlightsGoOn) {
-    ResultTestScene t;
+    TestScene t({.menus = true, .resultScreen = true});
     t.Start();
     t.result->screen.isFirstPlay = true;
     t.FinishRun(100);
-    t.Run(0.5f + 2.1f);  // the wait, then two seconds of counting
+    t.Seconds(0.5f + 2.1f);  // the wait, then two seconds of counting
     EXPECT_EQ(t.result->screen.bottomCenterCoinText->text, "100");
     EXPECT_EQ(t.result->screen.upRightCoinText->text, "000000");
     EXPECT_LT(FlightCounter::flights, 39);
@@ -103,7 +99,7 @@ TEST(ResultScreen, LotteryWalksTheRowsByWeight) {
 TEST(ResultScreen, PlainMultiplierShowsTheButtonAtOnceAndTheTitleButtonASecondSooner) {
     auto reveal = [](float draw, bool& fireworks) {
         engine::ScriptedRandom script({draw});
-        ResultTestScene t;
+        TestScene t({.menus = true, .resultScreen = true});
         t.Start();
         t.result->screen.isFirstPlay = true;
         t.FinishRun(5);
@@ -120,7 +116,7 @@ TEST(ResultScreen, PlainMultiplierShowsTheButtonAtOnceAndTheTitleButtonASecondSo
 }
 
 TEST(ResultScreen, LaterRunWithoutCoinsOffersNoAdvertButLeadsOn) {
-    ResultTestScene t;
+    TestScene t({.menus = true, .resultScreen = true});
     t.Start();
     t.result->screen.isFirstPlay = true;
     t.FinishRun(0);
@@ -132,8 +128,27 @@ TEST(ResultScreen, LaterRunWithoutCoinsOffersNoAdvertButLeadsOn) {
     EXPECT_FLOAT_EQ(t.game->coin, 0);
 }
 
+TEST(ResultScreen, InterstitialEveryOtherShortRunEveryLongRunAndNoneAfterAPaidAdvert) {
+    TestScene t({.menus = true, .resultScreen = true});
+    t.Start();
+    struct Case {
+        int minute;
+        bool rewarded;
+        bool due;
+    };
+    const std::vector<Case> runs = {
+        {0, false, true}, {0, false, false}, {0, false, true}, {2, false, true}, {0, false, false},
+        {0, true, false}, {0, false, false}, {0, false, true}, {1, true, false},
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        TimeManager::Inst->minute = runs[i].minute;
+        if (runs[i].rewarded) t.result->SetIsShowReward();
+        EXPECT_EQ(t.result->InterstitialCheck(), runs[i].due) << "run " << i;
+    }
+}
+
 TEST(ResultScreen, LeavingClearsTheFieldOpensTheTitleAndRecordsTheRun) {
-    ResultTestScene t;
+    TestScene t({.menus = true, .resultScreen = true});
     t.Start();
     t.ads->isPCMode = true;
     t.FinishRun(3);
@@ -143,7 +158,7 @@ TEST(ResultScreen, LeavingClearsTheFieldOpensTheTitleAndRecordsTheRun) {
     t.result->OnlickADButton();  // x10 on the first result: 13 coins become 130
 
     t.result->DoneButton();
-    t.Run(coretest::kFrame);
+    t.Frames(1);
     EXPECT_EQ(t.camera->parent(), nullptr);
     EXPECT_FALSE(t.Shown(t.result->screen.result));
     EXPECT_FALSE(t.Shown(t.result->screen.gotoTitleButton));
@@ -161,7 +176,7 @@ TEST(ResultScreen, LeavingClearsTheFieldOpensTheTitleAndRecordsTheRun) {
 }
 
 TEST(ResultScreen, CoinsLandingAfterTheCreditAreCreditedWithTheBonusOnceItIsPaid) {
-    ResultTestScene t;
+    TestScene t({.menus = true, .resultScreen = true});
     t.Start();
     t.FinishRun(0);  // the first result ever: 10 coins, a multiplier of 10
     EXPECT_FLOAT_EQ(t.game->coin, 10);

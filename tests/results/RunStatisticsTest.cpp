@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "results/ResultTestScene.h"
+#include "support/TestScene.h"
 
 namespace {
-
-using resulttest::ResultTestScene;
 
 struct Counted {
     int kills;
@@ -18,10 +16,10 @@ struct Counted {
 };
 
 // Plays a run that counts `run`, lasting 1:03.5, up to its result screen's title button.
-void PlayToTheTitleButton(ResultTestScene& t, const Counted& run) {
+void PlayToTheTitleButton(TestScene& t, const Counted& run) {
     t.title->titleCanvas->SetActive(false);  // as the title's start button does
     t.game->GameStart();
-    t.Run(0.2f);
+    t.Seconds(0.2f);
     for (int i = 0; i < run.kills; ++i)
         t.result->EnemyCount();
     for (int i = 0; i < run.gems; ++i)
@@ -32,12 +30,12 @@ void PlayToTheTitleButton(ResultTestScene& t, const Counted& run) {
     TimeManager::Inst->seconds = 3.5f;
     t.game->GameOver();
     t.game->GameOverButton();
-    t.Run(6);
+    t.Seconds(6);
     ASSERT_TRUE(t.Shown(t.result->screen.gotoTitleButton));
 }
 
 TEST(RunStatistics, WhatARunCountedShowsOnItsResultScreenAndTheNextRunCountsFromZero) {
-    ResultTestScene t;
+    TestScene t({.menus = true, .resultScreen = true});
     t.ads->isPCMode = true;  // no adverts on the way to the title
     t.Start();
     t.result->screen.isFirstPlay = true;  // no first result's gift

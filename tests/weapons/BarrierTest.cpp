@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/CircleCollider.h"
-#include "weapons/WeaponsTestScene.h"
+#include "support/TestScene.h"
 
 namespace {
 
-using weapontest::WeaponsTestScene;
+constexpr float kStep = 1.0f / 64;  // exact in binary, so waits end on their frame
 
-struct ShieldScene : WeaponsTestScene {
+struct ShieldScene : TestScene {
     Barrier* barrier = nullptr;
 
-    ShieldScene() {
+    ShieldScene() : TestScene({.frame = kStep, .enemies = true, .weapons = true}) {
         barrier = &AddBarrier();
         game->extensionInvincibleTime = 0.5f;  // 32 frames
         game->increaseBarrierTime = 1000;
@@ -29,12 +29,12 @@ TEST(BarrierTest, EachBlockCostsItsChargeWhenTheInvulnerabilityEndsAndTheFourthH
     const engine::Color after[] = {field.barrier->yellow, field.barrier->red, {0, 0, 0, 0}};
     for (const engine::Color& colour : after) {
         field.hero->TakeDamage(10);  // blocked: invulnerable from now on
-        field.Steps(1);
+        field.Frames(1);
         field.hero->TakeDamage(10);  // during the invulnerability: no damage, no charge
-        field.Steps(30);
+        field.Frames(30);
         EXPECT_FLOAT_EQ(field.hero->hp->currentHP, 100);
         EXPECT_NE(field.Colour(), colour);  // the charge is not spent yet
-        field.Steps(1);                     // the invulnerability is over
+        field.Frames(1);                    // the invulnerability is over
         EXPECT_EQ(field.Colour(), colour);
     }
     EXPECT_EQ(field.barrier->currentBarrier, 0);
@@ -78,15 +78,15 @@ TEST(BarrierTest, ReducingAtZeroLeavesTheRegrowthTimerRunning) {
 TEST(BarrierTest, TheHitFlickerEndsWhereItBegan) {
     ShieldScene field;
     ASSERT_TRUE(field.barrier->CheckBarrier());
-    field.Steps(8);  // halfway through the first fade
+    field.Frames(8);  // halfway through the first fade
     EXPECT_LT(field.Colour().a, 1);
-    field.Steps(30);  // past 0.4 s
+    field.Frames(30);  // past 0.4 s
     EXPECT_FLOAT_EQ(field.Colour().a, 1);
     EXPECT_EQ(field.barrier->currentBarrier, 3);  // the check spends nothing
 }
 
 TEST(BattlePriestAttackTest, HitsEachLiveEnemyOnceForItsPowerAndLivesATenthOfASecond) {
-    WeaponsTestScene field;
+    TestScene field({.frame = kStep, .enemies = true, .weapons = true});
     engine::SceneObject& t = field.scene.CreateTemplate("BattlePriestAttack");
     t.AddComponent<engine::RigidBody>().SetType(engine::BodyType::Kinematic);
     auto& trigger = t.AddComponent<engine::CircleCollider>();
@@ -99,12 +99,12 @@ TEST(BattlePriestAttackTest, HitsEachLiveEnemyOnceForItsPowerAndLivesATenthOfASe
     Enemy& away = field.Standing(100, {30, 0, 0});
 
     field.projectiles->BattlePriestAttack();
-    field.Steps(3);
+    field.Frames(3);
     EXPECT_FLOAT_EQ(tough.currentHp, 93);
     EXPECT_FALSE(weak);  // killed and removed
     EXPECT_FLOAT_EQ(away.currentHp, 100);
     EXPECT_EQ(field.scene.FindActive<BattlePriestAttack>().size(), 1u);
-    field.Steps(4);  // 0.11 s
+    field.Frames(4);  // 0.11 s
     EXPECT_TRUE(field.scene.FindActive<BattlePriestAttack>().empty());
     EXPECT_FLOAT_EQ(tough.currentHp, 93);
 }

@@ -4,19 +4,19 @@
 
 #include "engine/physics/CircleCollider.h"
 #include "engine/scene/Random.h"
-#include "weapons/WeaponsTestScene.h"
+#include "support/TestScene.h"
 
 namespace {
 
-using weapontest::WeaponsTestScene;
+constexpr float kStep = 1.0f / 64;  // exact in binary, so waits end on their frame
 
 constexpr float kRoll = 5;  // every damage roll with a draw of 0
 
-struct HandScene : WeaponsTestScene {
+struct HandScene : TestScene {
     DeathHand* hand = nullptr;
     engine::ScriptedRandom script{{0.0f}};
 
-    HandScene() {
+    HandScene() : TestScene({.frame = kStep, .enemies = true, .weapons = true}) {
         DeathHandTemplate(100).attackSpeed = 0.25f;  // 16 frames
         hero->oneShotKnifes = 1;
         projectiles->DeathHandFire();
@@ -39,11 +39,11 @@ TEST(DeathHandTest, HitsAtOnceThenEachTimeTheEnemysTimerPassesTheInterval) {
     field.Stay(enemy);  // the contact persists: no second first hit
     EXPECT_FLOAT_EQ(enemy.currentHp, 1000 - kRoll);
 
-    field.Steps(16);  // exactly the interval: not past it
+    field.Frames(16);  // exactly the interval: not past it
     EXPECT_FLOAT_EQ(enemy.currentHp, 1000 - kRoll);
-    field.Steps(1);
+    field.Frames(1);
     EXPECT_FLOAT_EQ(enemy.currentHp, 1000 - 2 * kRoll);
-    field.Steps(17);
+    field.Frames(17);
     EXPECT_FLOAT_EQ(enemy.currentHp, 1000 - 3 * kRoll);
 
     field.Leave(enemy);
@@ -66,7 +66,7 @@ TEST(DeathHandTest, AFirstHitKillRemovesAtOnceATimedKillAfterThePass) {
     field.Stay(middle);
     const engine::Ref<Enemy> last = &field.Standing(2 * kRoll, {-30, -30, 0});
     field.Stay(*last);
-    field.Steps(17);
+    field.Frames(17);
     EXPECT_FALSE(first);  // removed at the end of that frame
     EXPECT_FALSE(last);
     EXPECT_TRUE(field.hand->deadEnemyList.empty());
@@ -89,7 +89,7 @@ TEST(DeathHandTest, AnEnemyAlreadyDeadIsNeitherHitNorCountedAgain) {
     Enemy& inside = field.Standing(1000, {-30, 30, 0});
     field.Stay(inside);
     inside.isDead = true;
-    field.Steps(40);
+    field.Frames(40);
     EXPECT_FLOAT_EQ(inside.currentHp, 1000 - kRoll);
     EXPECT_EQ(field.hand->enemyTimerList.size(), 1u);
 }
@@ -111,7 +111,7 @@ TEST(DeathHandTest, ReturnsToThePoolEmptiedAndAReuseHitsAfresh) {
     Enemy& enemy = field.Standing(1000, {30, 30, 0});
     field.Stay(enemy);
     ASSERT_EQ(field.hand->enemyTimerList.size(), 1u);
-    field.Steps(16);
+    field.Frames(16);
     EXPECT_FALSE(field.hand->sceneObject().activeSelf());
     EXPECT_TRUE(field.hand->enemyTimerList.empty());
 
@@ -127,13 +127,13 @@ TEST(DeathHandTest, ReturnsToThePoolEmptiedAndAReuseHitsAfresh) {
 namespace {
 
 TEST(DeathHandTest, PlacedOnTheHeroItHurtsWhatStandsThere) {
-    WeaponsTestScene field;
+    TestScene field({.frame = kStep, .enemies = true, .weapons = true});
     field.DeathHandTemplate();
     Enemy& near = field.Standing(1000, {1, 0, 0});
     Enemy& far = field.Standing(1000, {20, 0, 0});
     field.hero->oneShotKnifes = 1;
     field.projectiles->DeathHandFire();
-    field.Steps(4);
+    field.Frames(4);
     EXPECT_LT(near.currentHp, 1000);
     EXPECT_FLOAT_EQ(far.currentHp, 1000);
 }

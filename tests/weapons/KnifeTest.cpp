@@ -6,13 +6,13 @@
 
 #include "engine/physics/CircleCollider.h"
 #include "engine/scene/Random.h"
-#include "weapons/WeaponsTestScene.h"
+#include "support/TestScene.h"
 
 namespace {
 
-using weapontest::WeaponsTestScene;
+constexpr float kStep = 1.0f / 64;  // exact in binary, so waits end on their frame
 
-Knife& Throw(WeaponsTestScene& field) {
+Knife& Throw(TestScene& field) {
     field.hero->oneShotKnifes = 1;
     field.projectiles->KnifeFire();
     return *field.projectiles->knifePoolList.back();
@@ -32,7 +32,7 @@ TEST(KnifeTest, PassesThroughOneMoreEnemyPerPenetrationLevel) {
     for (const Case& c :
          {Case{0, {true, false, false}}, Case{1, {true, true, false}}, Case{2, {true, true, true}}}) {
         SCOPED_TRACE(c.penetration);
-        WeaponsTestScene field;
+        TestScene field({.frame = kStep, .enemies = true, .weapons = true});
         field.KnifeTemplate();
         field.upgrade->powerUpItemLevelList[2] = c.penetration;
         field.game->direction = {0, 1};
@@ -41,7 +41,7 @@ TEST(KnifeTest, PassesThroughOneMoreEnemyPerPenetrationLevel) {
             row.push_back(&field.Standing(1000, {0, y, 0}));
         Knife& knife = Throw(field);
         EXPECT_FLOAT_EQ(knife.sceneObject().rotation(), 90);  // the blade points up its flight
-        field.Steps(150);
+        field.Frames(150);
 
         for (std::size_t i = 0; i < row.size(); ++i)
             EXPECT_EQ(row[i]->currentHp < 1000, c.hit[i]) << "enemy " << i;
@@ -52,7 +52,7 @@ TEST(KnifeTest, PassesThroughOneMoreEnemyPerPenetrationLevel) {
 // A knife taken back from the pool starts its flight with no hits counted, so it pierces as far
 // as a new one.
 TEST(KnifeTest, AKnifeFromThePoolPiercesAsFarAsANewOne) {
-    WeaponsTestScene field;
+    TestScene field({.frame = kStep, .enemies = true, .weapons = true});
     field.KnifeTemplate();
     field.upgrade->powerUpItemLevelList[2] = 1;
     field.game->direction = {0, 1};
@@ -60,19 +60,19 @@ TEST(KnifeTest, AKnifeFromThePoolPiercesAsFarAsANewOne) {
     for (float y : {4.0f, 8.0f, 12.0f})
         row.push_back(&field.Standing(100000, {0, y, 0}));
     Knife& first = Throw(field);
-    field.Steps(150);
+    field.Frames(150);
     ASSERT_FALSE(first.sceneObject().activeSelf());
     const float secondHp = row[1]->currentHp;
     ASSERT_LT(secondHp, 100000);
 
     ASSERT_EQ(&Throw(field), &first);
-    field.Steps(150);
+    field.Frames(150);
     EXPECT_LT(row[1]->currentHp, secondHp);
     EXPECT_EQ(row[2]->currentHp, 100000);
 }
 
 TEST(KnifeTest, NeverTheSameEnemyTwiceInARowNorADeadOne) {
-    WeaponsTestScene field;
+    TestScene field({.frame = kStep, .enemies = true, .weapons = true});
     field.KnifeTemplate();
     field.upgrade->powerUpItemLevelList[2] = 5;
     Enemy& a = field.Standing(1000, {30, 30, 0});
@@ -97,7 +97,7 @@ TEST(KnifeTest, NeverTheSameEnemyTwiceInARowNorADeadOne) {
 }
 
 TEST(KnifeTest, AKillRemovesTheEnemyInTheSameContactAndASurvivorStays) {
-    WeaponsTestScene field;
+    TestScene field({.frame = kStep, .enemies = true, .weapons = true});
     field.KnifeTemplate();
     field.upgrade->powerUpItemLevelList[2] = 1;
     Enemy& weak = field.Standing(5, {30, 30, 0});
@@ -116,7 +116,7 @@ TEST(KnifeTest, AKillRemovesTheEnemyInTheSameContactAndASurvivorStays) {
 TEST(KnifeTest, KnockBackChanceOfHundredAlwaysAndOfZeroNever) {
     for (float chance : {0.0f, 100.0f}) {
         SCOPED_TRACE(chance);
-        WeaponsTestScene field;
+        TestScene field({.frame = kStep, .enemies = true, .weapons = true});
         Knife& prototype = field.KnifeTemplate();
         prototype.knockBackProbability = chance;
         prototype.knockBackPower = 4;
@@ -142,7 +142,7 @@ TEST(KnifeTest, DamageRollRunsFromTheMinimumToTheTopPlusOneOnlyOnTheExactBound) 
     const Case cases[] = {{0, 0.0f, 5}, {0, 0.999f, 10}, {0, 1.0f, 11}, {1, 0.999f, 13}, {1, 1.0f, 14}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.draw);
-        WeaponsTestScene field;
+        TestScene field({.frame = kStep, .enemies = true, .weapons = true});
         Knife& knife = field.KnifeTemplate();
         field.upgrade->powerUpItemLevelList[0] = c.attackLevel;
         engine::ScriptedRandom script({c.draw});
@@ -151,17 +151,17 @@ TEST(KnifeTest, DamageRollRunsFromTheMinimumToTheTopPlusOneOnlyOnTheExactBound) 
 }
 
 TEST(KnifeTest, ReturnsToThePoolAfterItsLifeTimeAndAReusedKnifeGetsAFreshOne) {
-    WeaponsTestScene field;
+    TestScene field({.frame = kStep, .enemies = true, .weapons = true});
     field.KnifeTemplate(0.5f);
     Knife& knife = Throw(field);
-    field.Steps(31);
+    field.Frames(31);
     EXPECT_TRUE(knife.sceneObject().activeSelf());
-    field.Steps(1);  // 0.5 s
+    field.Frames(1);  // 0.5 s
     ASSERT_FALSE(knife.sceneObject().activeSelf());
 
-    field.Steps(10);
+    field.Frames(10);
     EXPECT_EQ(&Throw(field), &knife);  // the free knife again, not a clone
-    field.Steps(31);
+    field.Frames(31);
     EXPECT_TRUE(knife.sceneObject().activeSelf());
     EXPECT_EQ(field.projectiles->knifePoolList.size(), 1u);
 }

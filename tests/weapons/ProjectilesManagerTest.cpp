@@ -6,21 +6,20 @@
 #include <set>
 
 #include "engine/scene/Random.h"
-#include "weapons/WeaponsTestScene.h"
+#include "support/TestScene.h"
 
 namespace {
 
-using weapontest::kStep;
-using weapontest::WeaponsTestScene;
+constexpr float kStep = 1.0f / 64;  // exact in binary, so waits end on their frame
 
 TEST(VolleyTest, ReadsItsCountOnceShiftsAllButTheFirstAndWaitsAfterEach) {
-    WeaponsTestScene field;
+    TestScene field({.frame = kStep, .enemies = true, .weapons = true});
     Knife& prototype = field.KnifeTemplate();
     prototype.random = 2;
     prototype.shotTimeMin = 0.125f;
     prototype.shotTimeMax = 0.5f;
     prototype.moveSpeed = 0;  // they stay where they were thrown
-    field.knifeAnchor->SetLocalPosition({1, 1, 0});
+    field.game->knifeAnchor->SetLocalPosition({1, 1, 0});
     field.hero->oneShotKnifes = 3;
     // Knife 0: a wait of 0.125 s. Knife 1: dx +2, dy -2, a wait of 0.5 s. Knife 2: dx 0, dy +1.
     engine::ScriptedRandom script({0.0f, 1.0f, 0.0f, 1.0f, 0.5f, 0.75f, 0.0f});
@@ -30,33 +29,33 @@ TEST(VolleyTest, ReadsItsCountOnceShiftsAllButTheFirstAndWaitsAfterEach) {
     auto& pool = field.projectiles->knifePoolList;
     ASSERT_EQ(pool.size(), 1u);
     EXPECT_EQ(pool[0]->sceneObject().position(), (engine::Vec3{1, 1, 0}));
-    field.Steps(7);
+    field.Frames(7);
     EXPECT_EQ(pool.size(), 1u);
-    field.Steps(1);  // 0.125 s
+    field.Frames(1);  // 0.125 s
     ASSERT_EQ(pool.size(), 2u);
     EXPECT_EQ(pool[1]->sceneObject().position(), (engine::Vec3{3, -1, 0}));
-    field.Steps(31);
+    field.Frames(31);
     EXPECT_EQ(pool.size(), 2u);  // still waiting out the 0.5 s
-    field.Steps(1);
+    field.Frames(1);
     ASSERT_EQ(pool.size(), 3u);
     EXPECT_EQ(pool[2]->sceneObject().position(), (engine::Vec3{1, 2, 0}));
-    field.Steps(50);
+    field.Frames(50);
     EXPECT_EQ(pool.size(), 3u);
 }
 
 TEST(VolleyTest, NoProjectileWithACountOfZeroOrLess) {
     for (int count : {0, -2}) {
-        WeaponsTestScene field;
+        TestScene field({.frame = kStep, .enemies = true, .weapons = true});
         field.KnifeTemplate();
         field.hero->oneShotKnifes = count;
         field.projectiles->KnifeFire();
-        field.Steps(10);
+        field.Frames(10);
         EXPECT_TRUE(field.projectiles->knifePoolList.empty());
     }
 }
 
 TEST(PoolTest, TakesTheFirstFreeProjectileAndClonesOnlyWhenAllAreBusy) {
-    WeaponsTestScene field;
+    TestScene field({.frame = kStep, .enemies = true, .weapons = true});
     field.DeathHandTemplate();
     field.hero->oneShotKnifes = 1;
     auto& pool = field.projectiles->deathHandPoolList;
@@ -82,38 +81,38 @@ TEST(PoolTest, TakesTheFirstFreeProjectileAndClonesOnlyWhenAllAreBusy) {
 }
 
 TEST(PoolTest, OverlappingVolleysNeverActivateOneProjectileTwice) {
-    WeaponsTestScene field;
+    TestScene field({.frame = kStep, .enemies = true, .weapons = true});
     Knife& prototype = field.KnifeTemplate(2);
     prototype.shotTimeMin = prototype.shotTimeMax = 0.125f;
     field.hero->oneShotKnifes = 3;
     field.projectiles->KnifeFire();
-    field.Steps(4);
+    field.Frames(4);
     field.projectiles->KnifeFire();  // while the first is still throwing
-    field.Steps(40);
+    field.Frames(40);
 
     auto& pool = field.projectiles->knifePoolList;
     ASSERT_EQ(pool.size(), 6u);  // six knives alive at once: six distinct ones
     for (const auto& knife : pool)
         EXPECT_TRUE(knife->sceneObject().activeSelf());
-    field.Steps(200);  // all back
+    field.Frames(200);  // all back
     field.hero->oneShotKnifes = 2;
     field.projectiles->KnifeFire();
-    field.Steps(10);
+    field.Frames(10);
     EXPECT_EQ(pool.size(), 6u);
     EXPECT_TRUE(pool[0]->sceneObject().activeSelf());
     EXPECT_TRUE(pool[1]->sceneObject().activeSelf());
     EXPECT_FALSE(pool[2]->sceneObject().activeSelf());
 }
 
-struct BarrierScene : WeaponsTestScene {
+struct BarrierScene : TestScene {
     Barrier* barrier = nullptr;
 
-    BarrierScene() {
+    BarrierScene() : TestScene({.frame = kStep, .enemies = true, .weapons = true}) {
         barrier = &AddBarrier();
         game->increaseBarrierTime = 1;
         game->extensionInvincibleTime = 0.5f;
         game->isGameStart = true;
-        Steps(1);
+        Frames(1);
     }
 };
 
@@ -140,7 +139,7 @@ TEST(BarrierRegrowthTest, OnlyPastTheIntervalWhileARunsHeroLives) {
         field.game->isGameStart = c.gameStarted;
         field.hero->isDead = c.heroDead;
         field.projectiles->barrierTimer = c.elapsed - kStep;
-        field.Steps(1);
+        field.Frames(1);
         EXPECT_EQ(field.barrier->currentBarrier, c.charges);
         EXPECT_FLOAT_EQ(field.projectiles->barrierTimer, c.charges == 2 ? 0 : c.elapsed);
     }
@@ -159,7 +158,7 @@ TEST(SetBarrierTest, ZeroAfterAShamanRunLeavesNoChargeToBlockOrRegrow) {
     EXPECT_FALSE(field.projectiles->isBarrier);
     EXPECT_FALSE(field.barrier->sceneObject().activeSelf());
     EXPECT_FALSE(field.barrier->CheckBarrier());
-    field.Steps(100);  // two regrowth intervals
+    field.Frames(100);  // two regrowth intervals
     EXPECT_EQ(field.barrier->currentBarrier, 0);
     field.hero->TakeDamage(10);
     EXPECT_FLOAT_EQ(field.hero->hp->currentHP, 90);
