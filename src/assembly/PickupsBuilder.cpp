@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Animator.h"
@@ -72,21 +73,21 @@ bool AddKind(engine::SceneObject& object, const json& data, const PickupsBuilder
     const auto kind = kinds.find(object.tag);
     if (kind == kinds.end()) return false;
     Pickup* pickup = nullptr;
-    if (object.tag == "Gem") {
+    if (object.tag == Tags::kGem) {
         auto& gem = object.AddComponent<Gem>();
         gem.exp = SceneJson::Get<int>(Section(data, "gemExp"), object.name);
         pickup = &gem;
-    } else if (object.tag == "Coin") {
+    } else if (object.tag == Tags::kCoin) {
         pickup = &object.AddComponent<Coin>();
         SetCoinAnimator(object, *kind, context);
-    } else if (object.tag == "PowerUp") {
+    } else if (object.tag == Tags::kPowerUp) {
         pickup = object.GetComponent<PowerUpGem>();
         if (!pickup) pickup = &object.AddComponent<PowerUpGem>();
-    } else if (object.tag == "ChickenLeg") {
+    } else if (object.tag == Tags::kChickenLeg) {
         auto& leg = object.AddComponent<ChickenLeg>();
         leg.increaseValue = SceneJson::Get<float>(*kind, "increaseValue");
         pickup = &leg;
-    } else if (object.tag == "Garlic") {
+    } else if (object.tag == Tags::kGarlic) {
         pickup = &object.AddComponent<Garlic>();
     }
     if (!pickup) return false;

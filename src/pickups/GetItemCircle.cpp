@@ -1,5 +1,6 @@
 #include "pickups/GetItemCircle.h"
 
+#include "core/Tags.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "pickups/ChickenLeg.h"
@@ -20,15 +21,15 @@ void StartCollection(engine::SceneObject& object, void (Kind::*start)()) {
 void GetItemCircle::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& object = other.sceneObject();
     const std::string& tag = object.tag;
-    if (tag == "Gem") {
+    if (tag == Tags::kGem) {
         StartCollection(object, &Gem::GetGemAnimation);
-    } else if (tag == "Coin") {
+    } else if (tag == Tags::kCoin) {
         StartCollection(object, &Coin::GetCoinAnimation);
-    } else if (tag == "PowerUp") {
+    } else if (tag == Tags::kPowerUp) {
         StartCollection(object, &PowerUpGem::GetPowerUpGemAnimation);
-    } else if (tag == "Garlic") {
+    } else if (tag == Tags::kGarlic) {
         StartCollection(object, &Garlic::GetGarlicAnimation);
-    } else if (tag == "ChickenLeg") {
+    } else if (tag == Tags::kChickenLeg) {
         StartCollection(object, &ChickenLeg::GetChickenLegAnimation);
     }
 }

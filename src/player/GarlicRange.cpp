@@ -1,5 +1,6 @@
 #include "player/GarlicRange.h"
 
+#include "core/Tags.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -7,7 +8,7 @@
 
 void GarlicRange::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& object = other.sceneObject();
-    if (object.tag != "Enemy") return;
+    if (object.tag != Tags::kEnemy) return;
     Enemy* enemy = object.GetComponent<Enemy>();
     if (!enemy || enemy->isDead) return;
     enemy->TakeDamage(attack);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -23,7 +24,7 @@ void DeathHand::Update() {
 
 void DeathHand::OnTriggerStay(engine::Collider& other) {
     engine::SceneObject& object = other.sceneObject();
-    if (object.tag != "Enemy") return;
+    if (object.tag != Tags::kEnemy) return;
     Enemy* enemy = object.GetComponent<Enemy>();
     if (!enemy) return;
     const bool known = std::any_of(enemyTimerList.begin(), enemyTimerList.end(),
@@ -42,7 +43,7 @@ void DeathHand::OnTriggerStay(engine::Collider& other) {
 
 void DeathHand::OnTriggerExit(engine::Collider& other) {
     engine::SceneObject& object = other.sceneObject();
-    if (object.tag != "Enemy") return;
+    if (object.tag != Tags::kEnemy) return;
     const Enemy* enemy = object.GetComponent<Enemy>();
     // Entries of enemies already removed go too: nothing is left to hit.
     std::erase_if(enemyTimerList, [enemy](const EnemyTimer& entry) {
