@@ -182,6 +182,13 @@ void Enemy::TakeDamage(float damage) {
     Dead();
 }
 
+bool Enemy::Hit(float damage, std::optional<KnockBackRoll> knockBack, HitRemoval removal) {
+    TakeDamage(damage);
+    if (knockBack && Util::Probability(knockBack->chance)) KnockBack(knockBack->power);
+    if (isDead && removal == HitRemoval::AtOnce) engine::Destroy(sceneObject());
+    return isDead;
+}
+
 bool Enemy::IsBelowLevelCap() const {
     const ExpManager* exp = ExpManager::Inst.get();
     const int level = exp ? exp->currentLevel : 1;

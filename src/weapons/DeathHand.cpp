@@ -33,12 +33,7 @@ void DeathHand::OnTriggerStay(engine::Collider& other) {
     // already counted: hitting it again would count its kill twice.
     if (known || enemy->isDead) return;
 
-    HitEnemy(*enemy);
-    if (enemy->isDead) {
-        engine::Destroy(object);
-        return;
-    }
-    enemyTimerList.emplace_back(enemy, 0.0f);
+    if (!HitEnemy(*enemy)) enemyTimerList.emplace_back(enemy, 0.0f);
 }
 
 void DeathHand::OnTriggerExit(engine::Collider& other) {
@@ -62,8 +57,7 @@ void DeathHand::EnemyDamage() {
         Enemy* enemy = entry.enemy.get();
         // Killed by another weapon: no more hits, and the entry waits for the contact to end.
         if (!enemy || enemy->isDead) continue;
-        HitEnemy(*enemy);
-        if (enemy->isDead) {
+        if (HitEnemy(*enemy, HitRemoval::ByTheWeapon)) {
             deadEnemyList.push_back(entry.enemy);
             enemyTimerList.erase(enemyTimerList.begin() + static_cast<std::ptrdiff_t>(i));
         }
