@@ -6,7 +6,7 @@
 //
 //   enemy.Hit(12, KnockBackRoll{30, 4});   // a knife's hit, with a 30 % chance of a push
 //   if (enemy.Hit(attack)) ...;            // the garlic aura's hit killed and removed it
-//   enemy.KnockBack(4);                   // pushed 4 units (8 art pixels) away from the hero
+//   enemy.KnockBack(4);                    // pushed 4 units (8 art pixels) away from the hero
 //
 // An enemy never removes itself when it dies: the weapon that dealt the fatal hit does, through
 // Hit. Templates set everything above `isDead`; the rest is run state.
