@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "engine/scene/Scene.h"
 #include "pickups/SupplyCrate.h"
 #include "player/Player.h"
@@ -32,10 +33,10 @@ constexpr float kAimWeight = 0.8f;
 // How much a pickup is worth a detour: garlic most, since its aura clears the crowd, then food,
 // which is rare.
 float PickupWorth(const std::string& tag) {
-    if (tag == "Garlic") return 5;
-    if (tag == "ChickenLeg") return 3;
-    if (tag == "PowerUp") return 1.5f;
-    if (tag == "Gem" || tag == "Coin") return 1;
+    if (tag == Tags::kGarlic) return 5;
+    if (tag == Tags::kChickenLeg) return 3;
+    if (tag == Tags::kPowerUp) return 1.5f;
+    if (tag == Tags::kGem || tag == Tags::kCoin) return 1;
     return 0;
 }
 
@@ -93,7 +94,7 @@ void BotSteering::Look(engine::Scene& scene) {
         for (const engine::SceneObject* child : field->children()) {
             if (!child->activeInHierarchy() || child->isPendingRemoval()) continue;
             const engine::Vec2 offset = Flat(child->position()) - at;
-            if (child->tag == "Enemy") {
+            if (child->tag == Tags::kEnemy) {
                 enemy.Offer(offset);
                 const float d = engine::Length(offset);
                 if (d < dangerRange && d > 0.01f) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "player/Player.h"
@@ -29,7 +30,8 @@ bool OnScreen(const engine::Camera& camera, engine::Vec3 world) {
 }
 
 bool IsLoot(const std::string& tag) {
-    return tag == "Gem" || tag == "Coin" || tag == "ChickenLeg" || tag == "Garlic" || tag == "PowerUp";
+    return tag == Tags::kGem || tag == Tags::kCoin || tag == Tags::kChickenLeg || tag == Tags::kGarlic ||
+           tag == Tags::kPowerUp;
 }
 
 // The nearest of the eight directions to this one.
@@ -76,7 +78,7 @@ CasualSteering::Sight CasualSteering::Look(engine::Scene& scene) const {
             if (!OnScreen(*camera, child->position())) continue;
             const engine::Vec2 offset = Flat(child->position()) - at;
             const float d = engine::Length(offset);
-            if (child->tag == "Enemy") {
+            if (child->tag == Tags::kEnemy) {
                 if (d >= kCloseRange || d < 0.01f) continue;
                 threatened = true;
                 away += offset * (-(kCloseRange - d) / (kCloseRange * d));

@@ -1,6 +1,7 @@
 #include "assembly/BattleReport.h"
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "enemies/TimeManager.h"
 #include "engine/scene/SceneObject.h"
 #include "results/ResultManager.h"
@@ -25,7 +26,7 @@ void AddEnemies(const engine::SceneObject& field, nlohmann::json& report) {
     nlohmann::json byName = nlohmann::json::object();
     int total = 0;
     for (const engine::SceneObject* child : field.children()) {
-        if (child->tag != "Enemy" || !child->activeInHierarchy() || child->isPendingRemoval()) continue;
+        if (child->tag != Tags::kEnemy || !child->activeInHierarchy() || child->isPendingRemoval()) continue;
         byName[child->name] = byName.value(child->name, 0) + 1;
         ++total;
     }

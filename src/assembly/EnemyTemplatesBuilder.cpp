@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyGenerator.h"
 #include "enemies/ObjectName.h"
@@ -102,7 +103,7 @@ engine::SceneObject& BuildEnemy(engine::Scene& scene, const std::string& name, c
                                 const json& common, const Templates& pickups,
                                 const EnemyTemplatesBuilder::Context& context) {
     engine::SceneObject& object = scene.CreateTemplate(name);
-    object.tag = "Enemy";
+    object.tag = Tags::kEnemy;
     AddLook(object, SceneJson::Get<std::string>(data, "sprite"), "walk",
             SceneJson::Get<std::string>(common, "sortingLayer"), context);
     auto& body = object.AddComponent<engine::RigidBody>();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -96,7 +97,7 @@ engine::SceneObject& BuildHero(engine::Scene& scene, const nlohmann::json& data,
     const json& animation = Section(data, "animation");
 
     engine::SceneObject& hero = scene.CreateObject("Hero");
-    hero.tag = "Player";
+    hero.tag = Tags::kPlayer;
 
     auto& renderer = hero.AddComponent<engine::SpriteRenderer>();
     const std::vector<std::string> sheets = {"battle_priest", "shaman"};  // by CharacterName

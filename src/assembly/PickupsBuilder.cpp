@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Animator.h"
@@ -66,32 +67,66 @@ void SetCoinAnimator(engine::SceneObject& coin, const json& data, const PickupsB
                                 .Build());
 }
 
-// The kind's behaviour on one pickup template, by its tag; false for other templates.
+// One kind's behaviour on its template, with the kind's own values: `data` is the whole pickup
+// data, `kind` the kind's entry in it.
+using AddBehaviour = Pickup& (*)(engine::SceneObject& object, const json& data, const json& kind,
+                                 const PickupsBuilder::Context& context);
+
+Pickup& AddGem(engine::SceneObject& object, const json& data, const json&, const PickupsBuilder::Context&) {
+    auto& gem = object.AddComponent<Gem>();
+    gem.exp = SceneJson::Get<int>(Section(data, "gemExp"), object.name);
+    return gem;
+}
+
+Pickup& AddCoin(engine::SceneObject& object, const json&, const json& kind,
+                const PickupsBuilder::Context& context) {
+    auto& coin = object.AddComponent<Coin>();
+    SetCoinAnimator(object, kind, context);
+    return coin;
+}
+
+// The enemies' templates already carry an item gem's behaviour with its item.
+Pickup& AddPowerUpGem(engine::SceneObject& object, const json&, const json&, const PickupsBuilder::Context&) {
+    if (auto* gem = object.GetComponent<PowerUpGem>()) return *gem;
+    return object.AddComponent<PowerUpGem>();
+}
+
+Pickup& AddChickenLeg(engine::SceneObject& object, const json&, const json& kind,
+                      const PickupsBuilder::Context&) {
+    auto& leg = object.AddComponent<ChickenLeg>();
+    leg.increaseValue = SceneJson::Get<float>(kind, "increaseValue");
+    return leg;
+}
+
+Pickup& AddGarlic(engine::SceneObject& object, const json&, const json&, const PickupsBuilder::Context&) {
+    return object.AddComponent<Garlic>();
+}
+
+struct PickupKind {
+    const char* tag;
+    AddBehaviour add;
+};
+
+constexpr PickupKind kPickupKinds[] = {
+    {Tags::kGem, AddGem},
+    {Tags::kCoin, AddCoin},
+    {Tags::kPowerUp, AddPowerUpGem},
+    {Tags::kChickenLeg, AddChickenLeg},
+    {Tags::kGarlic, AddGarlic},
+};
+
+// The kind's behaviour on one pickup template, by its tag, with the kind's jump and flight; false
+// for other templates and for kinds the data leaves out.
 bool AddKind(engine::SceneObject& object, const json& data, const PickupsBuilder::Context& context) {
     const json& kinds = Section(data, "kinds");
     const auto kind = kinds.find(object.tag);
     if (kind == kinds.end()) return false;
-    Pickup* pickup = nullptr;
-    if (object.tag == "Gem") {
-        auto& gem = object.AddComponent<Gem>();
-        gem.exp = SceneJson::Get<int>(Section(data, "gemExp"), object.name);
-        pickup = &gem;
-    } else if (object.tag == "Coin") {
-        pickup = &object.AddComponent<Coin>();
-        SetCoinAnimator(object, *kind, context);
-    } else if (object.tag == "PowerUp") {
-        pickup = object.GetComponent<PowerUpGem>();
-        if (!pickup) pickup = &object.AddComponent<PowerUpGem>();
-    } else if (object.tag == "ChickenLeg") {
-        auto& leg = object.AddComponent<ChickenLeg>();
-        leg.increaseValue = SceneJson::Get<float>(*kind, "increaseValue");
-        pickup = &leg;
-    } else if (object.tag == "Garlic") {
-        pickup = &object.AddComponent<Garlic>();
+    for (const PickupKind& known : kPickupKinds) {
+        if (object.tag != known.tag) continue;
+        SetCollection(known.add(object, data, *kind, context), *kind);
+        return true;
     }
-    if (!pickup) return false;
-    SetCollection(*pickup, *kind);
-    return true;
+    return false;
 }
 
 // The templates named in the list, in order; unknown names are left out with a warning.

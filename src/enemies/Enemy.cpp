@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "core/Util.h"
 #include "enemies/TimeManager.h"
 #include "engine/physics/Collider.h"
@@ -159,7 +160,7 @@ void Enemy::KnockBack(float power) {
 }
 
 void Enemy::OnCollisionStay(engine::Collider& other) {
-    if (other.sceneObject().tag != "Player" || attackTimer <= attackSpeed) return;
+    if (other.sceneObject().tag != Tags::kPlayer || attackTimer <= attackSpeed) return;
     Player* hero = GameManager::Inst->player.get();
     if (!hero) return;
     attackTimer = 0;
@@ -179,6 +180,13 @@ void Enemy::TakeDamage(float damage) {
         if (PositionCheck() && SoundManager::Inst) SoundManager::Inst->PlaySERandomPitch(SEClip::EnemyDamage);
     }
     Dead();
+}
+
+bool Enemy::Hit(float damage, std::optional<KnockBackRoll> knockBack, HitRemoval removal) {
+    TakeDamage(damage);
+    if (knockBack && Util::Probability(knockBack->chance)) KnockBack(knockBack->power);
+    if (isDead && removal == HitRemoval::AtOnce) engine::Destroy(sceneObject());
+    return isDead;
 }
 
 bool Enemy::IsBelowLevelCap() const {

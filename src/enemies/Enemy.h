@@ -4,15 +4,17 @@
 // hurt the hero while touching it, take hits and knock-back from the weapons, leave the game when
 // they stay off screen too long, and on death drop one pickup from their table and count the kill.
 //
-//   enemy.TakeDamage(12);                 // a knife's hit
-//   if (enemy.isDead) engine::Destroy(enemy.sceneObject());   // the weapon removes the body
-//   enemy.KnockBack(4);                   // pushed 4 units (8 art pixels) away from the hero
+//   enemy.Hit(12, KnockBackRoll{30, 4});   // a knife's hit, with a 30 % chance of a push
+//   if (enemy.Hit(attack)) ...;            // the garlic aura's hit killed and removed it
+//   enemy.KnockBack(4);                    // pushed 4 units (8 art pixels) away from the hero
 //
-// An enemy never removes itself when it dies: the weapon that dealt the fatal hit does. Templates
-// set everything above `isDead`; the rest is run state.
+// An enemy never removes itself when it dies: the weapon that dealt the fatal hit does, through
+// Hit. Templates set everything above `isDead`; the rest is run state.
 
+#include <optional>
 #include <vector>
 
+#include "enemies/EnemyHit.h"
 #include "enemies/LootItem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
@@ -49,6 +51,12 @@ public:
     void TakeDamage(float damage);
     // Pushes the enemy `power` units straight away from the hero, unless it shrugs it off.
     void KnockBack(float power);
+
+    // A weapon's hit: TakeDamage, then the push roll if the weapon pushes at all (rolled and
+    // pushed even when the hit killed), then the removal of the enemy if it is dead. True if it
+    // is. Weapons leave an enemy already dead alone: a hit on one would count its kill again.
+    bool Hit(float damage, std::optional<KnockBackRoll> knockBack = std::nullopt,
+             HitRemoval removal = HitRemoval::AtOnce);
 
     // A weighted draw: r = sum × a random number, the first row whose weight covers what is left
     // of r. Empty for an empty table.

@@ -1,7 +1,7 @@
 #pragma once
 // Healing food lying on the field: hit points back when collected.
 //
-//   leg.GetChickenLegAnimation();   // the pick-up circle touched it
+//   leg.GetChickenLegAnimation();   // its collection starts, as when the pick-up circle touches it
 
 #include "pickups/Pickup.h"
 
@@ -12,5 +12,5 @@ public:
     void GetChickenLegAnimation() { StartCollection(); }
 
 protected:
-    void Collect() override;
+    void PayOut(GameManager& game) override;
 };

@@ -4,7 +4,6 @@
 
 #include "core/GameManager.h"
 #include "engine/render/Animator.h"
-#include "engine/scene/Scene.h"
 #include "pickups/UpgradeManager.h"
 #include "presentation/SoundManager.h"
 #include "results/ResultManager.h"
@@ -13,10 +12,10 @@ void Coin::Start() {
     GameManager::Inst->coinList.push_back(this);
 }
 
-void Coin::GetCoinAnimation() {
+void Coin::StartCollection() {
     if (getAll) return;
     if (auto* animator = sceneObject().GetComponent<engine::Animator>()) animator->SetBool("Start", true);
-    StartCollection();
+    Pickup::StartCollection();
 }
 
 void Coin::GetAllCoins() {
@@ -24,12 +23,10 @@ void Coin::GetAllCoins() {
     getAll = true;
 }
 
-void Coin::Collect() {
+void Coin::PayOut(GameManager& game) {
     SoundManager::Inst->PlaySE(SEClip::GetCoin);
     UpgradeManager::Inst->GetCoin();
     ResultManager::Inst->GetCoinCount();
-    GameManager& game = *GameManager::Inst;
     ++game.pickupTally.coins;
     std::erase_if(game.coinList, [this](const engine::Ref<Coin>& entry) { return entry == this; });
-    engine::Destroy(sceneObject());
 }

@@ -3,7 +3,7 @@
 // it starts; an angel or a beast defeated at the level cap calls every listed coin in, and a
 // called-in coin flies straight home and no longer heeds the pick-up circle.
 //
-//   coin.GetCoinAnimation();   // the pick-up circle touched it: "Start" on its animator, jump back
+//   coin.GetCoinAnimation();   // as a touch of the pick-up circle: "Start" on its animator, jump back
 //   coin.GetAllCoins();        // called in: homing at once, no jump
 
 #include "pickups/Pickup.h"
@@ -12,10 +12,13 @@ class Coin : public engine::Cloneable<Coin, Pickup> {
 public:
     bool getAll = false;  // called in by the game controller
 
-    void GetCoinAnimation();
+    void GetCoinAnimation() { StartCollection(); }
     void GetAllCoins();
+
+    // Nothing once called in; else "Start" on its animator and the jump back.
+    void StartCollection() override;
 
 protected:
     void Start() override;
-    void Collect() override;
+    void PayOut(GameManager& game) override;
 };

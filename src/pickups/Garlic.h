@@ -1,7 +1,7 @@
 #pragma once
 // A garlic bulb lying on the field: the hero's garlic power when collected.
 //
-//   garlic.GetGarlicAnimation();   // the pick-up circle touched it
+//   garlic.GetGarlicAnimation();   // its collection starts, as when the pick-up circle touches it
 
 #include "pickups/Pickup.h"
 
@@ -10,5 +10,5 @@ public:
     void GetGarlicAnimation() { StartCollection(); }
 
 protected:
-    void Collect() override;
+    void PayOut(GameManager& game) override;
 };

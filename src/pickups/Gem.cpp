@@ -14,14 +14,12 @@ void Gem::Start() {
     GameManager::Inst->gemList.push_back(this);
 }
 
-void Gem::Collect() {
+void Gem::PayOut(GameManager& game) {
     SoundManager::Inst->PlaySERandomPitch(SEClip::GetGem);
     ExpManager::Inst->GainExp(exp);
     ResultManager::Inst->GetGemCount();
-    GameManager& game = *GameManager::Inst;
     ++game.pickupTally.gems;
     std::erase_if(game.gemList, [this](const engine::Ref<Gem>& entry) { return entry == this; });
-    engine::Destroy(sceneObject());
 }
 
 // The caller walks the gem list, so the gem leaves its entry behind; it reads empty once the gem

@@ -2,7 +2,7 @@
 // An experience gem. It joins the game controller's gem list when it starts and pays its
 // experience when collected. At the level cap every gem on the field becomes a coin instead.
 //
-//   gem.GetGemAnimation();   // the pick-up circle touched it
+//   gem.GetGemAnimation();   // its collection starts, as when the pick-up circle touches it
 //   gem.ChangeGemToCoin();   // the level cap: a coin in its place, no experience
 
 #include "pickups/Pickup.h"
@@ -16,5 +16,5 @@ public:
 
 protected:
     void Start() override;
-    void Collect() override;
+    void PayOut(GameManager& game) override;
 };

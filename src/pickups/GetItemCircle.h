@@ -1,6 +1,7 @@
 #pragma once
 // The hero's pick-up circle: a trigger on a child of the hero whose radius is the pick-up range.
-// Whatever pickup it touches starts its collection; everything else (enemies, knives) it ignores.
+// Whatever pickup it touches starts its collection (Pickup::StartCollection, whatever the kind);
+// everything else (enemies, knives) it ignores.
 
 #include "engine/scene/Behaviour.h"
 

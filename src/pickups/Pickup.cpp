@@ -6,6 +6,7 @@
 #include "core/Util.h"
 #include "engine/animation/TweenShortcuts.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
@@ -46,6 +47,11 @@ void Pickup::StartCollection() {
         .OnComplete([ref] {
             if (Pickup* pickup = ref.get()) pickup->endKnockBack = true;
         });
+}
+
+void Pickup::Collect() {
+    PayOut(*GameManager::Inst);
+    engine::Destroy(sceneObject());
 }
 
 void Pickup::Update() {

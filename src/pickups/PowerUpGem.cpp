@@ -1,13 +1,11 @@
 #include "pickups/PowerUpGem.h"
 
 #include "core/GameManager.h"
-#include "engine/scene/Scene.h"
 #include "pickups/UpgradeManager.h"
 #include "presentation/SoundManager.h"
 
-void PowerUpGem::Collect() {
+void PowerUpGem::PayOut(GameManager& game) {
     SoundManager::Inst->PlayImportantSE(SEClip::PowerUp);
     UpgradeManager::Inst->GetItem(powerUp);
-    ++GameManager::Inst->pickupTally.items;
-    engine::Destroy(sceneObject());
+    ++game.pickupTally.items;
 }

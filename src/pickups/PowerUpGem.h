@@ -3,7 +3,7 @@
 // step reads it to give a beast's penetration gem to the shaman as the ultimate item instead.
 //
 //   gemTemplate.AddComponent<PowerUpGem>().powerUp = PowerUp::Penetration;
-//   gem.GetPowerUpGemAnimation();   // the pick-up circle touched it
+//   gem.GetPowerUpGemAnimation();   // its collection starts, as when the pick-up circle touches it
 
 #include "pickups/Pickup.h"
 #include "pickups/PowerUp.h"
@@ -15,5 +15,5 @@ public:
     void GetPowerUpGemAnimation() { StartCollection(); }
 
 protected:
-    void Collect() override;
+    void PayOut(GameManager& game) override;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -11,7 +12,7 @@
 #include "presentation/SoundManager.h"
 
 void SupplyCrate::OnTriggerEnter(engine::Collider& other) {
-    if (isOpen || other.sceneObject().tag != "Player") return;
+    if (isOpen || other.sceneObject().tag != Tags::kPlayer) return;
     isOpen = true;
     SoundManager::Inst->PlayImportantSE(SEClip::PowerUp);
     const engine::Vec3 at = sceneObject().position();

@@ -1,17 +1,15 @@
 #include "player/GarlicRange.h"
 
+#include "core/Tags.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "meta/SaveManager.h"
 
 void GarlicRange::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& object = other.sceneObject();
-    if (object.tag != "Enemy") return;
+    if (object.tag != Tags::kEnemy) return;
     Enemy* enemy = object.GetComponent<Enemy>();
     if (!enemy || enemy->isDead) return;
-    enemy->TakeDamage(attack);
-    if (!enemy->isDead) return;
-    if (SaveManager::Inst) SaveManager::Inst->isTutorialGarlic = true;
-    engine::Destroy(object);
+    if (enemy->Hit(attack) && SaveManager::Inst) SaveManager::Inst->isTutorialGarlic = true;
 }

@@ -22,6 +22,5 @@ engine::Routine BattlePriestAttack::DestroyThisSceneObject() {
 void BattlePriestAttack::OnTriggerEnter(engine::Collider& other) {
     Enemy* enemy = other.sceneObject().GetComponent<Enemy>();
     if (!enemy || enemy->isDead) return;
-    enemy->TakeDamage(attackPower);
-    if (enemy->isDead) engine::Destroy(enemy->sceneObject());
+    enemy->Hit(attackPower);
 }

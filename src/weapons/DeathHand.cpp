@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -23,7 +24,7 @@ void DeathHand::Update() {
 
 void DeathHand::OnTriggerStay(engine::Collider& other) {
     engine::SceneObject& object = other.sceneObject();
-    if (object.tag != "Enemy") return;
+    if (object.tag != Tags::kEnemy) return;
     Enemy* enemy = object.GetComponent<Enemy>();
     if (!enemy) return;
     const bool known = std::any_of(enemyTimerList.begin(), enemyTimerList.end(),
@@ -32,17 +33,12 @@ void DeathHand::OnTriggerStay(engine::Collider& other) {
     // already counted: hitting it again would count its kill twice.
     if (known || enemy->isDead) return;
 
-    HitEnemy(*enemy);
-    if (enemy->isDead) {
-        engine::Destroy(object);
-        return;
-    }
-    enemyTimerList.emplace_back(enemy, 0.0f);
+    if (!HitEnemy(*enemy)) enemyTimerList.emplace_back(enemy, 0.0f);
 }
 
 void DeathHand::OnTriggerExit(engine::Collider& other) {
     engine::SceneObject& object = other.sceneObject();
-    if (object.tag != "Enemy") return;
+    if (object.tag != Tags::kEnemy) return;
     const Enemy* enemy = object.GetComponent<Enemy>();
     // Entries of enemies already removed go too: nothing is left to hit.
     std::erase_if(enemyTimerList, [enemy](const EnemyTimer& entry) {
@@ -61,8 +57,7 @@ void DeathHand::EnemyDamage() {
         Enemy* enemy = entry.enemy.get();
         // Killed by another weapon: no more hits, and the entry waits for the contact to end.
         if (!enemy || enemy->isDead) continue;
-        HitEnemy(*enemy);
-        if (enemy->isDead) {
+        if (HitEnemy(*enemy, HitRemoval::ByTheWeapon)) {
             deadEnemyList.push_back(entry.enemy);
             enemyTimerList.erase(enemyTimerList.begin() + static_cast<std::ptrdiff_t>(i));
         }

@@ -6,7 +6,6 @@
 #include "core/GameManager.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "pickups/UpgradeManager.h"
 #include "presentation/SoundManager.h"
@@ -50,7 +49,6 @@ void Knife::OnTriggerEnter(engine::Collider& other) {
         isMoveStop = true;
         PoolStandby();
     }
-    if (enemy->isDead) engine::Destroy(enemy->sceneObject());
 }
 
 void Knife::CollisionCheck(Enemy& enemy) {

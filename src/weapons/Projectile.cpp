@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/GameManager.h"
-#include "core/Util.h"
 #include "enemies/Enemy.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -15,9 +14,8 @@ float Projectile::DamageCalc() const {
     return std::trunc(engine::Random::Range(minAttackPower, top));
 }
 
-void Projectile::HitEnemy(Enemy& enemy) const {
-    enemy.TakeDamage(DamageCalc());
-    if (Util::Probability(knockBackProbability)) enemy.KnockBack(knockBackPower);
+bool Projectile::HitEnemy(Enemy& enemy, HitRemoval removal) const {
+    return enemy.Hit(DamageCalc(), KnockBackRoll{knockBackProbability, knockBackPower}, removal);
 }
 
 void Projectile::PoolStandby() {

@@ -4,11 +4,12 @@
 // projectiles manager reads from the template.
 //
 //   class Knife : public engine::Cloneable<Knife, Projectile> { ... };
-//   HitEnemy(enemy);          // a fresh damage roll, then perhaps a knock-back
+//   if (HitEnemy(enemy)) ...; // a fresh damage roll, perhaps a knock-back; true if it killed
 //   StartRoutine(LifeTime()); // back to the pool lifeTime seconds from now
 //
 // A projectile is free in its pool while its scene object is inactive.
 
+#include "enemies/EnemyHit.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Routine.h"
 
@@ -33,8 +34,9 @@ protected:
     Projectile() = default;
     Projectile(const Projectile&) = default;
 
-    // One hit: a fresh damage roll, then the knock-back if its chance comes up.
-    void HitEnemy(Enemy& enemy) const;
+    // One hit: a fresh damage roll, then the knock-back if its chance comes up, then the removal
+    // of the enemy if it is dead (unless the projectile removes its kills itself); true if it is.
+    bool HitEnemy(Enemy& enemy, HitRemoval removal = HitRemoval::AtOnce) const;
     // Deactivates the projectile, which ends its routines and frees it for the next volley.
     virtual void PoolStandby();
     engine::Routine LifeTime();

@@ -2,6 +2,7 @@
 // leaving the game off screen, contact damage, facing, walking and flying, and the late minutes' escalation.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,61 @@ TEST(EnemyKnockBackTest, CancelChanceOfZeroNeverAndOfHundredAlwaysHolds) {
         enemy.KnockBack(2);
         EXPECT_FLOAT_EQ(enemy.sceneObject().position().x, c.expectedX);
         EXPECT_FLOAT_EQ(enemy.sceneObject().position().y, 0);
+    }
+}
+
+// A weapon's hit: the damage and its death step, then the push roll, then the removal of a kill.
+TEST(EnemyHitTest, AKillIsRemovedOnceAndThePushIsRolledAfterTheDeathStep) {
+    struct Case {
+        const char* name;
+        float damage;  // 10 kills
+        std::optional<KnockBackRoll> push;
+        HitRemoval removal;
+        std::vector<float> draws;  // a kill's no-drop roll and lottery, then the push roll
+        float expectedX;
+    };
+    // The enemy 3 units to the right of the hero's anchor: a push of 2 takes it to 5.
+    constexpr KnockBackRoll kHalfChance{50, 2};
+    const std::vector<Case> cases = {
+        {"a survivor pushed", 4, kHalfChance, HitRemoval::AtOnce, {kRollHits}, 5},
+        {"a survivor not pushed", 4, kHalfChance, HitRemoval::AtOnce, {kRollMisses}, 3},
+        {"a kill, its drop drawn before the push",
+         10,
+         kHalfChance,
+         HitRemoval::AtOnce,
+         {kRollMisses, 0.5f, kRollHits},
+         5},
+        {"a kill by a weapon that never pushes",
+         10,
+         std::nullopt,
+         HitRemoval::AtOnce,
+         {kRollMisses, 0.5f},
+         3},
+        {"a kill the weapon removes itself",
+         10,
+         std::nullopt,
+         HitRemoval::ByTheWeapon,
+         {kRollMisses, 0.5f},
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool kills = c.damage >= 10;
+        const bool removedAtOnce = kills && c.removal == HitRemoval::AtOnce;
+        TestScene field({.frame = kFrame, .enemies = true});
+        field.game->nonItemDropRate = 50;
+        Enemy& enemy = field.Spawn(field.EnemyTemplate(10), {3, 0, 0});
+        const engine::Ref<engine::SceneObject> object = &enemy.sceneObject();
+
+        engine::ScriptedRandom script(c.draws);
+        EXPECT_EQ(enemy.Hit(c.damage, c.push, c.removal), kills);
+        EXPECT_EQ(script.used(), static_cast<int>(c.draws.size()));
+        EXPECT_FLOAT_EQ(object->position().x, c.expectedX);
+        EXPECT_EQ(object->isPendingRemoval(), removedAtOnce);
+        EXPECT_EQ(field.FirstDrop(), kills ? "Gem" : "");
+        EXPECT_EQ(field.result->statistics.enemyCount, kills ? 1 : 0);
+        field.Frames(1);
+        EXPECT_EQ(!object, removedAtOnce);
     }
 }
 

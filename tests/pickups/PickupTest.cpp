@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "core/Tags.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "pickups/ChickenLeg.h"
@@ -148,6 +150,59 @@ TEST(Pickup, EachKindPaysItsOwnWay) {
     EXPECT_TRUE(s.hero->isGarlic);
     EXPECT_EQ(s.game->pickupTally.food, 1);
     EXPECT_EQ(s.game->dropItemField->childCount(), 0);
+}
+
+// The pick-up circle finds every kind through the one hook, and every kind goes through the one
+// collect step: a jump, the flight home, one payout, and nothing left on the field.
+TEST(Pickup, EveryKindTheCircleTouchesJumpsHomesAndPaysOnce) {
+    const engine::Vec3 kInsideTheCircle{1.5f, 0, 0};
+    struct Case {
+        const char* tag;
+        std::function<void(TestScene&)> place;
+        std::function<int(const TestScene&)> payouts;  // how often the kind's payout came
+        std::int32_t PickupTally::*tally;
+    };
+    const Case cases[] = {
+        {Tags::kGem, [&](TestScene& s) { s.Pickup<Gem>(Tags::kGem, kInsideTheCircle).exp = 3; },
+         [](const TestScene& s) { return s.exp->currentExp / 3; }, &PickupTally::gems},
+        {Tags::kCoin, [&](TestScene& s) { s.Pickup<Coin>(Tags::kCoin, kInsideTheCircle); },
+         [](const TestScene& s) { return static_cast<int>(s.upgrade->getCoinThisGame); },
+         &PickupTally::coins},
+        {Tags::kPowerUp,
+         [&](TestScene& s) {
+             s.Pickup<PowerUpGem>(Tags::kPowerUp, kInsideTheCircle).powerUp = PowerUp::Speed;
+         },
+         [](const TestScene& s) {
+             return s.upgrade->powerUpItemLevelList[static_cast<int>(PowerUp::Speed)];
+         },
+         &PickupTally::items},
+        {Tags::kChickenLeg,
+         [&](TestScene& s) {
+             s.Pickup<ChickenLeg>(Tags::kChickenLeg, kInsideTheCircle).increaseValue = 10;
+         },
+         [](const TestScene& s) { return static_cast<int>(s.hero->hp->currentHP - 50) / 10; },
+         &PickupTally::food},
+        {Tags::kGarlic, [&](TestScene& s) { s.Pickup<Garlic>(Tags::kGarlic, kInsideTheCircle); },
+         [](const TestScene& s) { return s.hero->isGarlic ? 1 : 0; }, &PickupTally::garlic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        TestScene s({.frame = 1.0f / 60, .pickups = true});
+        s.hero->garlicTime = 10;
+        s.hero->hp->ReduceHP(50);
+        c.place(s);
+        engine::Ref<engine::SceneObject> object = s.game->dropItemField->child(0);
+        float farthest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            s.Frames(1);
+            if (object) farthest = std::max(farthest, DistanceToHero(s, *object));
+        }
+        EXPECT_NEAR(farthest, 2.5f, 0.05f);  // it jumped: the circle started it
+        EXPECT_FALSE(object);
+        EXPECT_EQ(c.payouts(s), 1);
+        EXPECT_EQ(s.game->pickupTally.*c.tally, 1);
+        EXPECT_EQ(s.game->dropItemField->childCount(), 0);
+    }
 }
 
 TEST(Pickup, ClearingTheFieldEmptiesBothLists) {
