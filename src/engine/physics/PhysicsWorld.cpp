@@ -108,6 +108,8 @@ struct PhysicsWorld::Impl {
         // The collider's nearest rigid body up its parents, as of its object's lineage.
         RigidBody* owner = nullptr;
         std::uint64_t ownerLineage = 0;  // none yet
+        // The step in which this collider was last a crowd walker's circle.
+        std::uint64_t walkerStep = 0;
     };
     using Key = std::pair<Id, Id>;  // lower id first
     struct Pair {
@@ -163,6 +165,7 @@ struct PhysicsWorld::Impl {
     std::vector<BodyState*> walkers;  // this step's crowd walkers, in id order: the pass's members
     std::vector<b2Vec2> others;       // where the other dynamic solid bodies are
     std::vector<int> farFound;        // far walkers near a trigger
+    std::uint64_t step = 0;           // counts the steps, for ColliderState::walkerStep
     // Counts the times hooks have ended pairs: while it stands still, a pair found live still is.
     std::uint64_t endings = 0;
     std::size_t lastFound = 0;  // where FindPair found its last pair
@@ -405,12 +408,14 @@ struct PhysicsWorld::Impl {
     void SortCrowd() {
         walkers.clear();
         others.clear();
+        ++step;
         for (BodyState* state : moving) {
             b2Fixture* circle = WalkerCircle(*state);
             if (!circle && state->walker) state->body->SetEnabled(true);  // a walker no more
             state->walker = circle;
             if (circle) {
                 walkers.push_back(state);
+                ColliderOf(circle).walkerStep = step;
             } else if (state->body->GetType() == b2_dynamicBody && HasSolid(*state->body)) {
                 others.push_back(state->body->GetPosition());
             }
@@ -466,14 +471,16 @@ struct PhysicsWorld::Impl {
 
     static Key KeyOf(Id x, Id y) { return x < y ? Key{x, y} : Key{y, x}; }
 
-    // Every pair touching after this step, sorted, each once: solid ones from the simulation,
-    // triggers tested here.
+    // Every pair touching after this step, sorted, each once: solid ones from the simulation
+    // (but two walkers of the crowd, near or far, only push each other), triggers tested here.
     void FindTouching() {
         touching.clear();
         for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
             if (!c->IsTouching()) continue;
-            touching.push_back(
-                {KeyOf(ColliderOf(c->GetFixtureA()).id, ColliderOf(c->GetFixtureB()).id), false});
+            const ColliderState& a = ColliderOf(c->GetFixtureA());
+            const ColliderState& b = ColliderOf(c->GetFixtureB());
+            if (a.walkerStep == step && b.walkerStep == step) continue;
+            touching.push_back({KeyOf(a.id, b.id), false});
         }
         for (const ColliderState* state : triggers) {
             for (b2Fixture* f : state->fixtures)
