@@ -206,6 +206,13 @@ struct PhysicsWorld::Impl {
         return it == bodyIds.end() ? nullptr : &bodies.at(it->second);
     }
 
+    // The same for a live component, without the look-ups: its simulation body knows its state.
+    // Null while the body is not in the world, or is being enabled right now.
+    static BodyState* StateOf(const RigidBody& component) {
+        b2Body* body = component.simulation_.body;
+        return body ? reinterpret_cast<BodyState*>(body->GetUserData().pointer) : nullptr;
+    }
+
     // --- Bodies ---
 
     void ApplySettings(BodyState& state) {
@@ -236,6 +243,7 @@ struct PhysicsWorld::Impl {
         if (!state.body) {
             b2BodyDef def;
             def.type = ToBox2d(state.component->type());
+            def.userData.pointer = reinterpret_cast<std::uintptr_t>(&state);
             state.body = world.CreateBody(&def);
             state.component->simulation_.body = state.body;
             state.known = kUnplaced;
@@ -317,7 +325,7 @@ struct PhysicsWorld::Impl {
             DropOwnStatic(state);
             return;
         }
-        BodyState* ownerState = FindBody(owner);
+        BodyState* ownerState = owner ? StateOf(*owner) : nullptr;
         if (owner && !ownerState) return;  // its body is being enabled right now: next step
         Place(*state.component, owner, placing, placingShapes);
         if (!state.built || !(placing == state.placed)) {
