@@ -149,6 +149,7 @@ struct PhysicsWorld::Impl {
     std::vector<Entry> pairs;
     // Kept from step to step so that a step in a steady crowd allocates nothing.
     std::vector<Touch> touching;
+    std::vector<std::uint64_t> packedTouching;  // the same while they are sorted
     std::vector<Entry> nextPairs;
     std::vector<Pair> ended;
     std::vector<Key> entered, stayed;
@@ -496,10 +497,29 @@ struct PhysicsWorld::Impl {
         }
         // A pair found many times (several parts, or two triggers finding each other) counts once;
         // a solid contact sorts first and wins.
-        std::sort(touching.begin(), touching.end());
+        SortTouching();
         touching.erase(std::unique(touching.begin(), touching.end(),
                                    [](const Touch& x, const Touch& y) { return x.key == y.key; }),
                        touching.end());
+    }
+
+    // Sorts the touches as Touch's order does. While every id fits in 31 bits (a scene would
+    // have to add two billion bodies and colliders to outgrow that) each touch is packed into one
+    // number that sorts the same way, which sorts several times as fast as the structs.
+    void SortTouching() {
+        constexpr Id kPackedIds = Id{1} << 31;
+        if (nextId > kPackedIds) {
+            std::sort(touching.begin(), touching.end());
+            return;
+        }
+        packedTouching.clear();
+        for (const Touch& t : touching)
+            packedTouching.push_back(t.key.first << 33 | t.key.second << 1 | (t.trigger ? 1 : 0));
+        std::sort(packedTouching.begin(), packedTouching.end());
+        for (std::size_t i = 0; i < touching.size(); ++i) {
+            const std::uint64_t p = packedTouching[i];
+            touching[i] = {{p >> 33, p >> 1 & (kPackedIds * 2 - 1)}, (p & 1) != 0};
+        }
     }
 
     void FindOverlaps(const ColliderState& state, b2Fixture& fixture) {
