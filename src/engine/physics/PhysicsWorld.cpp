@@ -257,7 +257,8 @@ struct PhysicsWorld::Impl {
         RigidBody& rb = *state.component;
         SceneObject& object = rb.sceneObject();
         const Vec2 p = ToUnits(state.body->GetPosition());
-        object.SetPosition({p.x, p.y, object.position().z});
+        // Nothing has moved the object since the sync before the step made `known` its pose.
+        object.SetPosition({p.x, p.y, state.known.position.z});
         if (!rb.freezeRotation()) object.SetRotation(state.body->GetAngle() / kDegToRad);
         rb.velocity_ = ToUnits(state.body->GetLinearVelocity());
         state.known = PoseOf(object);
@@ -505,7 +506,7 @@ struct PhysicsWorld::Impl {
 
     // Sorts the touches as Touch's order does. While every id fits in 31 bits (a scene would
     // have to add two billion bodies and colliders to outgrow that) each touch is packed into one
-    // number that sorts the same way, which sorts several times as fast as the structs.
+    // number that sorts the same way and faster than the structs.
     void SortTouching() {
         constexpr Id kPackedIds = Id{1} << 31;
         if (nextId > kPackedIds) {
