@@ -579,7 +579,7 @@ struct PhysicsWorld::Impl {
         std::uint64_t liveAt = endings - 1;  // not looked up yet
         for (SceneObject* object : receivers) {
             if (!object) continue;
-            for (std::size_t i = 0; i < object->components().size(); ++i) {
+            for (std::size_t i = object->firstBehaviour(); i < object->components().size(); ++i) {
                 if (mustLive && liveAt != endings) {
                     if (!Live(*mustLive, trigger)) return;
                     liveAt = endings;
