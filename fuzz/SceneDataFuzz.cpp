@@ -11,7 +11,7 @@
 
 #include "FuzzSupport.h"
 #include "engine/scene/Scene.h"
-#include "scene/GameScene.h"
+#include "assembly/GameScene.h"
 
 namespace {
 
