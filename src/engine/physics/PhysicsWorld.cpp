@@ -108,6 +108,8 @@ struct PhysicsWorld::Impl {
         // The collider's nearest rigid body up its parents, as of its object's lineage.
         RigidBody* owner = nullptr;
         std::uint64_t ownerLineage = 0;  // none yet
+        // The step in which this collider was last a crowd walker's circle.
+        std::uint64_t walkerStep = 0;
     };
     using Key = std::pair<Id, Id>;  // lower id first
     struct Pair {
@@ -147,6 +149,7 @@ struct PhysicsWorld::Impl {
     std::vector<Entry> pairs;
     // Kept from step to step so that a step in a steady crowd allocates nothing.
     std::vector<Touch> touching;
+    std::vector<std::uint64_t> packedTouching;  // the same while they are sorted
     std::vector<Entry> nextPairs;
     std::vector<Pair> ended;
     std::vector<Key> entered, stayed;
@@ -163,6 +166,7 @@ struct PhysicsWorld::Impl {
     std::vector<BodyState*> walkers;  // this step's crowd walkers, in id order: the pass's members
     std::vector<b2Vec2> others;       // where the other dynamic solid bodies are
     std::vector<int> farFound;        // far walkers near a trigger
+    std::uint64_t step = 0;           // counts the steps, for ColliderState::walkerStep
     // Counts the times hooks have ended pairs: while it stands still, a pair found live still is.
     std::uint64_t endings = 0;
     std::size_t lastFound = 0;  // where FindPair found its last pair
@@ -203,6 +207,13 @@ struct PhysicsWorld::Impl {
         return it == bodyIds.end() ? nullptr : &bodies.at(it->second);
     }
 
+    // The same for a live component, without the look-ups: its simulation body knows its state.
+    // Null while the body is not in the world, or is being enabled right now.
+    static BodyState* StateOf(const RigidBody& component) {
+        b2Body* body = component.simulation_.body;
+        return body ? reinterpret_cast<BodyState*>(body->GetUserData().pointer) : nullptr;
+    }
+
     // --- Bodies ---
 
     void ApplySettings(BodyState& state) {
@@ -233,6 +244,7 @@ struct PhysicsWorld::Impl {
         if (!state.body) {
             b2BodyDef def;
             def.type = ToBox2d(state.component->type());
+            def.userData.pointer = reinterpret_cast<std::uintptr_t>(&state);
             state.body = world.CreateBody(&def);
             state.component->simulation_.body = state.body;
             state.known = kUnplaced;
@@ -245,7 +257,8 @@ struct PhysicsWorld::Impl {
         RigidBody& rb = *state.component;
         SceneObject& object = rb.sceneObject();
         const Vec2 p = ToUnits(state.body->GetPosition());
-        object.SetPosition({p.x, p.y, object.position().z});
+        // Nothing has moved the object since the sync before the step made `known` its pose.
+        object.SetPosition({p.x, p.y, state.known.position.z});
         if (!rb.freezeRotation()) object.SetRotation(state.body->GetAngle() / kDegToRad);
         rb.velocity_ = ToUnits(state.body->GetLinearVelocity());
         state.known = PoseOf(object);
@@ -314,7 +327,7 @@ struct PhysicsWorld::Impl {
             DropOwnStatic(state);
             return;
         }
-        BodyState* ownerState = FindBody(owner);
+        BodyState* ownerState = owner ? StateOf(*owner) : nullptr;
         if (owner && !ownerState) return;  // its body is being enabled right now: next step
         Place(*state.component, owner, placing, placingShapes);
         if (!state.built || !(placing == state.placed)) {
@@ -405,12 +418,14 @@ struct PhysicsWorld::Impl {
     void SortCrowd() {
         walkers.clear();
         others.clear();
+        ++step;
         for (BodyState* state : moving) {
             b2Fixture* circle = WalkerCircle(*state);
             if (!circle && state->walker) state->body->SetEnabled(true);  // a walker no more
             state->walker = circle;
             if (circle) {
                 walkers.push_back(state);
+                ColliderOf(circle).walkerStep = step;
             } else if (state->body->GetType() == b2_dynamicBody && HasSolid(*state->body)) {
                 others.push_back(state->body->GetPosition());
             }
@@ -466,14 +481,16 @@ struct PhysicsWorld::Impl {
 
     static Key KeyOf(Id x, Id y) { return x < y ? Key{x, y} : Key{y, x}; }
 
-    // Every pair touching after this step, sorted, each once: solid ones from the simulation,
-    // triggers tested here.
+    // Every pair touching after this step, sorted, each once: solid ones from the simulation
+    // (but two walkers of the crowd, near or far, only push each other), triggers tested here.
     void FindTouching() {
         touching.clear();
         for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
             if (!c->IsTouching()) continue;
-            touching.push_back(
-                {KeyOf(ColliderOf(c->GetFixtureA()).id, ColliderOf(c->GetFixtureB()).id), false});
+            const ColliderState& a = ColliderOf(c->GetFixtureA());
+            const ColliderState& b = ColliderOf(c->GetFixtureB());
+            if (a.walkerStep == step && b.walkerStep == step) continue;
+            touching.push_back({KeyOf(a.id, b.id), false});
         }
         for (const ColliderState* state : triggers) {
             for (b2Fixture* f : state->fixtures)
@@ -481,10 +498,29 @@ struct PhysicsWorld::Impl {
         }
         // A pair found many times (several parts, or two triggers finding each other) counts once;
         // a solid contact sorts first and wins.
-        std::sort(touching.begin(), touching.end());
+        SortTouching();
         touching.erase(std::unique(touching.begin(), touching.end(),
                                    [](const Touch& x, const Touch& y) { return x.key == y.key; }),
                        touching.end());
+    }
+
+    // Sorts the touches as Touch's order does. While every id fits in 31 bits (a scene would
+    // have to add two billion bodies and colliders to outgrow that) each touch is packed into one
+    // number that sorts the same way and faster than the structs.
+    void SortTouching() {
+        constexpr Id kPackedIds = Id{1} << 31;
+        if (nextId > kPackedIds) {
+            std::sort(touching.begin(), touching.end());
+            return;
+        }
+        packedTouching.clear();
+        for (const Touch& t : touching)
+            packedTouching.push_back(t.key.first << 33 | t.key.second << 1 | (t.trigger ? 1 : 0));
+        std::sort(packedTouching.begin(), packedTouching.end());
+        for (std::size_t i = 0; i < touching.size(); ++i) {
+            const std::uint64_t p = packedTouching[i];
+            touching[i] = {{p >> 33, p >> 1 & (kPackedIds * 2 - 1)}, (p & 1) != 0};
+        }
     }
 
     void FindOverlaps(const ColliderState& state, b2Fixture& fixture) {
@@ -543,7 +579,7 @@ struct PhysicsWorld::Impl {
         std::uint64_t liveAt = endings - 1;  // not looked up yet
         for (SceneObject* object : receivers) {
             if (!object) continue;
-            for (std::size_t i = 0; i < object->components().size(); ++i) {
+            for (std::size_t i = object->firstBehaviour(); i < object->components().size(); ++i) {
                 if (mustLive && liveAt != endings) {
                     if (!Live(*mustLive, trigger)) return;
                     liveAt = endings;

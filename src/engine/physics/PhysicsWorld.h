@@ -26,8 +26,9 @@
 // shape (the hero) is simulated with the walkers around it, so that body meets a wall; the others
 // make no simulation contacts with walkers and rest through the simulation, and after it a crowd
 // pass of the engine's own separates every touching pair of walkers with a far one among them with
-// the simulation's position-solver arithmetic. Those pairs report no collision hooks; a walker's
-// contacts with everything else report as any body's do.
+// the simulation's position-solver arithmetic. Two walkers, near or far, only push each other:
+// their contacts report no collision hooks; a walker's contacts with everything else report as
+// any body's do.
 //
 // Who is told: every active, enabled behaviour on the collider's object and, when the collider
 // belongs to a parent's body, on that body's object; each side gets the other side's collider.

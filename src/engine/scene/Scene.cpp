@@ -72,9 +72,7 @@ SceneObject& Scene::CloneTree(const SceneObject& source, SceneObject* parent, Cl
     map.Add(source, copy);
     made.push_back(&copy);
     for (const auto& component : source.components_) {
-        std::unique_ptr<Component> clone = component->Clone();
-        clone->owner_ = &copy;
-        copy.components_.push_back(std::move(clone));
+        copy.Append(component->Clone());
     }
     for (SceneObject* child : source.children_)
         CloneTree(*child, &copy, map, made);

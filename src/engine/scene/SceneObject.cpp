@@ -140,9 +140,14 @@ void SceneObject::SetLineage(std::uint64_t lineage) {
         child->SetLineage(lineage);
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Append(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    if (firstBehaviour_ > components_.size() && component->asBehaviour()) firstBehaviour_ = components_.size();
     components_.push_back(std::move(component));
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    Append(std::move(component));
     NewLineage();
     scene_->ComponentAttached(*components_.back());
 }

@@ -13,6 +13,7 @@
 //
 // Keep a Ref<SceneObject> (never a raw pointer) to an object across frames.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -117,6 +118,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Where its behaviours begin among its components (their count when it has none): the ones
+    // before are none, as components are only ever added at the end.
+    std::size_t firstBehaviour() const { return std::min(firstBehaviour_, components_.size()); }
     int IndexOf(const Component& component) const;
 
 private:
@@ -129,6 +133,7 @@ public:
 
 private:
     void Attach(std::unique_ptr<Component> component);
+    void Append(std::unique_ptr<Component> component);  // for Attach and for clones
     void RefreshActivity();
     void NewLineage();  // for this object and its descendants
     void SetLineage(std::uint64_t lineage);
@@ -138,6 +143,7 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::size_t firstBehaviour_ = static_cast<std::size_t>(-1);  // none yet
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};

@@ -281,10 +281,10 @@ TEST_F(Physics, AColliderFollowsTheBodyItsParentsHaveNow) {
     EXPECT_EQ(std::count(joined.begin(), joined.end(), "stand.TriggerStay(gem)"), 1);
 }
 
-// Crowd walkers (enemy circles 0.4 units across that overlap): away from every other dynamic body
-// the crowd pass pushes them apart, they make no collision hooks with each other and triggers
-// still find them; within 40 units of the hero the simulation collides them as any bodies, and
-// when the hero goes beyond 48 units their contact ends.
+// Crowd walkers (enemy circles 0.4 units across that overlap) make no collision hooks with each
+// other: away from every other dynamic body the crowd pass pushes them apart (their velocities
+// untouched) and triggers still find them; within 40 units of the hero, and until it is beyond 48
+// units, the simulation collides them: its contact solver passes one's velocity on to the other.
 TEST_F(Physics, CrowdWalkersCollideNearTheHeroAndArePushedApartQuietlyAwayFromIt) {
     auto walker = [&](engine::Vec2 at) -> SceneObject& {
         SceneObject& w = Enemy(at);
@@ -302,14 +302,20 @@ TEST_F(Physics, CrowdWalkersCollideNearTheHeroAndArePushedApartQuietlyAwayFromIt
 
     scene.Destroy(knife);
     Step();
-    a.SetPosition({0, 0});
-    b.SetPosition({0.5f, 0});
-    hero.SetPosition({30, 0});
-    EXPECT_EQ(Step(), Sorted({"enemy.CollisionEnter(enemy)", "enemy.CollisionEnter(enemy)"}));
-    hero.SetPosition({45, 0});  // between the two distances: still near
-    EXPECT_EQ(Step(), Sorted({"enemy.CollisionStay(enemy)", "enemy.CollisionStay(enemy)"}));
-    hero.SetPosition({60, 0});
-    EXPECT_EQ(Step(), Sorted({"enemy.CollisionExit(enemy)", "enemy.CollisionExit(enemy)"}));
+    auto& bodyB = *b.GetComponent<engine::RigidBody>();
+    // Overlapping again, a moving at b, with the hero at each distance: near at 30, still near at
+    // 45 (between the two distances), far at 60.
+    for (float heroAt : {30.0f, 45.0f, 60.0f}) {
+        SCOPED_TRACE(heroAt);
+        a.SetPosition({0, 0});
+        b.SetPosition({0.5f, 0});
+        a.GetComponent<engine::RigidBody>()->SetVelocity({3, 0});
+        bodyB.SetVelocity({});
+        hero.SetPosition({heroAt, 0});
+        EXPECT_EQ(Step(), Journal{});
+        EXPECT_GT(engine::Length(b.position().xy() - a.position().xy()), 0.5f);
+        EXPECT_EQ(bodyB.velocity().x > 0, heroAt < 50) << "simulated near the hero only";
+    }
 }
 
 TEST_F(Physics, AReenabledColliderBeginsAgain) {
