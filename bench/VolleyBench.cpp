@@ -35,7 +35,6 @@ struct VolleyScene {
         engine::SceneObject& heroObject = scene.CreateObject("Hero");
         auto& hero = heroObject.AddComponent<Player>();
         hero.SetEnabled(false);
-        hero.oneShotKnifes = kVolleySize;
         game.player = &hero;
         game.direction = {1, 0};
         game.knifeAnchor = &scene.CreateObject("KnifeAnchor", &heroObject);
@@ -44,7 +43,7 @@ struct VolleyScene {
         projectiles->knife = &Weapon<Knife>("Knife");
         projectiles->deathHand = &Weapon<DeathHand>("DeathHand");
         scene.FinishLoading();
-        projectiles->player = &hero;
+        projectiles->oneShotKnifes = kVolleySize;
     }
 
     template <class T>

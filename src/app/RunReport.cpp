@@ -73,7 +73,7 @@ nlohmann::ordered_json GameReport(const engine::Scene& scene) {
     if (GameManager::Inst && PowerUpManager::Inst) {
         const PowerUpManager& shop = *PowerUpManager::Inst;
         report["save"] = {
-            {"coin", GameManager::Inst->coin},
+            {"coin", static_cast<float>(GameManager::Inst->purse.coins())},  // a float, as the report has always said it
             {"talents", {{"battle-priest", shop.powerUpLevelList}, {"shaman", shop.powerUpLevelList2}}}};
     }
     report["runs"] = FinishedRuns();

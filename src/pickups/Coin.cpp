@@ -5,11 +5,12 @@
 #include "core/GameManager.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Scene.h"
+#include "pickups/PickupEvents.h"
 #include "pickups/UpgradeManager.h"
 #include "presentation/SoundManager.h"
-#include "results/ResultManager.h"
 
 void Coin::Start() {
+    GameManager::callInCoin = [](Coin& coin) { coin.GetAllCoins(); };
     GameManager::Inst->coinList.push_back(this);
 }
 
@@ -27,7 +28,7 @@ void Coin::GetAllCoins() {
 void Coin::Collect() {
     SoundManager::Inst->PlaySE(SEClip::GetCoin);
     UpgradeManager::Inst->GetCoin();
-    ResultManager::Inst->GetCoinCount();
+    if (PickupEvents::coinCollected) PickupEvents::coinCollected();
     GameManager& game = *GameManager::Inst;
     ++game.pickupTally.coins;
     std::erase_if(game.coinList, [this](const engine::Ref<Coin>& entry) { return entry == this; });

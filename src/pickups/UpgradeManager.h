@@ -50,6 +50,10 @@ public:
     // The hero's pick-up circle grows by one level's worth.
     void GetPickUpItem();
 
+protected:
+    // Fills in its steps of the run's start and end (core/RunSteps.h).
+    void ManagerAwake() override;
+
 private:
     int Level(PowerUp item) const;
     // The popup over the hero's pick-up point on the topmost UI layer, or null without a template.

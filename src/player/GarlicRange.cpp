@@ -3,7 +3,7 @@
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
-#include "meta/SaveManager.h"
+#include "player/HeroHooks.h"
 
 void GarlicRange::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& object = other.sceneObject();
@@ -12,6 +12,6 @@ void GarlicRange::OnTriggerEnter(engine::Collider& other) {
     if (!enemy || enemy->isDead) return;
     enemy->TakeDamage(attack);
     if (!enemy->isDead) return;
-    if (SaveManager::Inst) SaveManager::Inst->isTutorialGarlic = true;
+    if (HeroHooks::garlicTutorialDone) HeroHooks::garlicTutorialDone();
     engine::Destroy(object);
 }

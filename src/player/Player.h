@@ -47,7 +47,6 @@ public:
     float garlicGradientDuration{};                    // seconds of one pass through the rainbow
 
     // --- Read by the rest of the game ---
-    std::int32_t oneShotKnifes{};  // projectiles per volley
     bool isGarlic = false;         // the garlic power is on
     bool isDead = false;           // cleared by the game controller at run start
 
@@ -67,6 +66,8 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
+    // Answers the enemies' and the weapons' questions about the hero (EnemyHooks, WeaponHooks).
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -1,8 +1,11 @@
 #include "player/PlayerManager.h"
 
 #include "core/EX_SceneObject.h"
+#include "core/GameManager.h"
+#include "core/RunSteps.h"
 #include "engine/animation/TweenShortcuts.h"
 #include "player/BattlePriest.h"
+#include "player/Player.h"
 #include "player/Shaman.h"
 #include "presentation/SoundManager.h"
 
@@ -102,4 +105,23 @@ void PlayerManager::CloseCharacterWindow() {
         if (box) StopAnimation(*box);
     }
     isCharacterSelect = false;
+}
+
+void PlayerManager::ManagerAwake() {
+    RunSteps::characterClasses = [] { PlayerManager::Inst->Init(); };
+    RunSteps::character = [] { PlayerManager::Inst->SelectCharacterInit(); };
+    RunSteps::hero = [] {
+        Player& hero = *GameManager::Inst->player;
+        hero.isDead = false;
+        hero.Init();
+        hero.RevivePlayer();
+        // Inactive until the first run, since its frame tick needs what Init sets up.
+        EX_SceneObject::SetActiveSelf(hero, true);
+    };
+    RunSteps::heroToStart = [] {
+        const GameManager& game = *GameManager::Inst;
+        game.player->sceneObject().SetPosition(game.gameStartPos->position());
+    };
+    RunSteps::characterChosen = [] { return PlayerManager::Inst->isCharacterSelect; };
+    RunSteps::closeCharacterWindow = [] { PlayerManager::Inst->CloseCharacterWindow(); };
 }

@@ -6,7 +6,9 @@
 
 #include "core/EX_SceneObject.h"
 #include "core/GameManager.h"
+#include "core/RunSteps.h"
 #include "core/TitleManager.h"
+#include "enemies/EnemyHooks.h"
 #include "enemies/TimeManager.h"
 #include "engine/animation/Ease.h"
 #include "engine/animation/Tween.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/NumberFormat.h"
 #include "meta/PowerUpManager.h"
 #include "pickups/ExpManager.h"
+#include "pickups/PickupEvents.h"
 #include "player/PlayerManager.h"
 #include "presentation/SoundManager.h"
 #include "results/ADManager.h"
@@ -71,7 +74,7 @@ int ResultManager::FlightCount(std::int32_t coins) {
 void ResultManager::CreditRun() {
     if (coinsCredited_) return;
     coinsCredited_ = true;
-    purseAtResult_ = GameManager::Inst->coin;
+    purseAtResult_ = static_cast<float>(GameManager::Inst->purse.coins());
     firstResult_ = !isFirstPlay;
     if (firstResult_) {
         getCoinCount += kFirstResultGift;
@@ -287,6 +290,20 @@ void ResultManager::RecordRun() {
         for (std::size_t talent = 0; talent < shop->powerUpDataList.size(); ++talent)
             talentLevels += shop->LevelOf(character, static_cast<int>(talent));
     finishedRuns.push_back({character, clock.minute * 60 + clock.seconds, ExpManager::Inst->currentLevel,
-                            enemyCount, static_cast<int>(GameManager::Inst->coin - purseAtResult_),
+                            enemyCount, static_cast<int>(static_cast<float>(GameManager::Inst->purse.coins()) - purseAtResult_),
                             advertTaken_, ExpManager::Inst->levelUpTimes, talentLevels});
+}
+
+void ResultManager::ManagerAwake() {
+    RunSteps::statistics = [] { ResultManager::Inst->Init(); };
+    RunSteps::creditRun = [] {
+        if (ResultManager::Inst) ResultManager::Inst->CreditRun();
+    };
+    RunSteps::showResult = [] { ResultManager::Inst->ShowResult(); };
+    RunSteps::firstResultPaid = [] { return ResultManager::Inst->isFirstPlay; };
+    EnemyHooks::killed = [] {
+        if (ResultManager::Inst) ResultManager::Inst->EnemyCount();
+    };
+    PickupEvents::gemCollected = [] { ResultManager::Inst->GetGemCount(); };
+    PickupEvents::coinCollected = [] { ResultManager::Inst->GetCoinCount(); };
 }

@@ -118,6 +118,8 @@ public:
                           const std::string& digit);
 
 protected:
+    // Fills in its steps of the run's start and end (core/RunSteps.h).
+    void ManagerAwake() override;
     void ManagerStart() override { interstitialToggle = true; }
     void Update() override;
 

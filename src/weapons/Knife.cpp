@@ -8,8 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "pickups/UpgradeManager.h"
 #include "presentation/SoundManager.h"
+#include "weapons/WeaponHooks.h"
 
 void Knife::RemapReferences(const engine::CloneMap& map) {
     map.Remap(rb);
@@ -44,8 +44,7 @@ void Knife::OnTriggerEnter(engine::Collider& other) {
     CollisionCheck(*enemy);
     ++hitCount;
 
-    const float penetration =
-        UpgradeManager::Inst ? UpgradeManager::Inst->GetEnhancedPenetrationFromItem() : 0.0f;
+    const float penetration = WeaponHooks::Ask(WeaponHooks::itemPenetration);
     if (penetration < static_cast<float>(hitCount)) {
         isMoveStop = true;
         PoolStandby();

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/TitleManager.h"
 #include "enemies/TimeManager.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"

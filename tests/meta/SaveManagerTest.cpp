@@ -24,7 +24,7 @@ TEST(SaveManager, AllEightKeysComeBackAfterARestart) {
     {
         MetaTestScene t(folder.path);
         t.Start();
-        t.game->coin = 1234;
+        t.game->purse.Set(1234);
         t.shop->powerUpLevelList = {1, 2, 0, 0, 0, 0, 0, 0, 0};
         t.shop->powerUpLevelList2 = {0, 1, 0, 0, 0, 0, 0, 0, 0};
         t.settings->seSlider->SetValue(0.25f);
@@ -36,7 +36,7 @@ TEST(SaveManager, AllEightKeysComeBackAfterARestart) {
     }
     MetaTestScene t(folder.path);
     t.Start();
-    EXPECT_FLOAT_EQ(t.game->coin, 1234);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 1234);
     EXPECT_EQ(t.game->coinText->text, "1234");
     EXPECT_EQ(t.shop->powerUpLevelList, (std::vector<int>{1, 2, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(t.shop->powerUpLevelList2, (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0}));
@@ -58,7 +58,7 @@ TEST(SaveManager, FirstLaunchStartsFromTheScenesValues) {
     MetaTestScene t(folder.path);
     t.shop->powerUpLevelList = {1, 0, 0, 0, 0, 0, 0, 0, 0};
     t.Start();
-    EXPECT_FLOAT_EQ(t.game->coin, 0);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 0);
     EXPECT_EQ(t.shop->powerUpLevelList, (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(t.shop->powerUpLevelList2, kZeros);
     EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.8f);
@@ -83,7 +83,7 @@ TEST(SaveManager, PurchasesCreditsAndTheBackgroundSaveSurviveAKill) {
     {
         MetaTestScene t(folder.path);
         t.Start();
-        EXPECT_FLOAT_EQ(t.game->coin, 57);
+        EXPECT_FLOAT_EQ(t.game->purse.coins(), 57);
         EXPECT_EQ(t.shop->powerUpLevelList[0], 1);
 
         engine::AppEvents::Reset();
@@ -97,7 +97,7 @@ TEST(SaveManager, PurchasesCreditsAndTheBackgroundSaveSurviveAKill) {
     }
     MetaTestScene t(folder.path);
     t.Start();
-    EXPECT_FLOAT_EQ(t.game->coin, 57);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 57);
     EXPECT_EQ(t.shop->powerUpLevelList[0], 1);
     EXPECT_FLOAT_EQ(t.settings->bgmSlider->value(), 0.1f);
 }
@@ -170,14 +170,14 @@ TEST(SaveManager, AnUnreadableFileStartsFromDefaultsAndIsReplacedByTheNextSave) 
         {
             MetaTestScene t(folder.path);
             t.Start();
-            EXPECT_FLOAT_EQ(t.game->coin, 0);
+            EXPECT_FLOAT_EQ(t.game->purse.coins(), 0);
             EXPECT_EQ(t.shop->powerUpLevelList, kZeros);
             EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.8f);
             t.game->GainCoin(30);
         }
         MetaTestScene t(folder.path);
         t.Start();
-        EXPECT_FLOAT_EQ(t.game->coin, 30);
+        EXPECT_FLOAT_EQ(t.game->purse.coins(), 30);
     }
 }
 
@@ -187,7 +187,7 @@ TEST(SaveManager, WholeNumberFloatsLoadTheTalents) {
     folder.Write(R"({"Coin":1234.0,"PowerUp":[1.0,2.0,0,0,1,0,0,0,0]})");
     MetaTestScene t(folder.path);
     t.Start();
-    EXPECT_FLOAT_EQ(t.game->coin, 1234);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 1234);
     EXPECT_EQ(t.shop->powerUpLevelList, (std::vector<int>{1, 2, 0, 0, 1, 0, 0, 0, 0}));
 }
 
@@ -203,7 +203,7 @@ TEST(SaveManager, WrongTypesAndOddLevelListsKeepEveryOtherValue) {
     folder.Write(text);
     MetaTestScene t(folder.path);
     t.Start();
-    EXPECT_FLOAT_EQ(t.game->coin, 0);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 0);
     EXPECT_EQ(t.shop->powerUpLevelList, (std::vector<int>{2, 2, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(t.shop->powerUpLevelList2, (std::vector<int>{3, 0, 0, 0, 0, 0, 0, 0, 0, 5}));
     EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.8f);
@@ -213,12 +213,12 @@ TEST(SaveManager, WrongTypesAndOddLevelListsKeepEveryOtherValue) {
     EXPECT_TRUE(t.save->isTutorialGarlic);
 
     // The clamped talents show and sell as their maximum, without reading past their prices.
-    t.game->coin = 1000;
+    t.game->purse.Set(1000);
     t.shop->OpenPowerUp();
     t.shop->OnClickPower(1);
     EXPECT_EQ(t.shop->price->text, "MAX");
     t.shop->OnClickBuy();
-    EXPECT_FLOAT_EQ(t.game->coin, 1000);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 1000);
     t.shop->TalentInit(CharacterName::BattlePriest);
     EXPECT_EQ(t.game->playerMaxLevel, t.game->defaultPlayerMaxLevel + 2);
 
@@ -232,7 +232,7 @@ TEST(SaveManager, APurseBelowZeroOpensEmpty) {
     folder.Write(R"({"Coin": -250})");
     MetaTestScene t(folder.path);
     t.Start();
-    EXPECT_FLOAT_EQ(t.game->coin, 0);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 0);
 }
 
 }  // namespace

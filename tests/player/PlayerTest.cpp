@@ -283,7 +283,6 @@ TEST_F(PlayerTest, InitTakesTheRunParameters) {
     player->GetPickUpItem(1);
     player->TempSpeedUp(1);
     player->Init();
-    EXPECT_EQ(player->oneShotKnifes, 3);
     EXPECT_FLOAT_EQ(player->getItemCircle->radius, 2.5f);
     Keys(1, 0);
     Frames(1);

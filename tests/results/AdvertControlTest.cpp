@@ -58,7 +58,7 @@ TEST(AdvertControl, RewardedAdvertOutcomesPayTheBonusUnlessClosedEarly) {
             t.sdk.Close();
         }
         t.Run(0.5f);
-        EXPECT_FLOAT_EQ(t.game->coin, c.purse) << c.name;
+        EXPECT_FLOAT_EQ(t.game->purse.coins(), c.purse) << c.name;
         // Closed early: the screen says why, and the offer is back once a fresh advert has loaded.
         const bool forfeited = c.player == Player::ClosesEarly;
         EXPECT_EQ(t.Shown(t.result->adButton), forfeited) << c.name;
@@ -93,7 +93,7 @@ TEST(AdvertControl, AnOfferBackAfterAnEarlyCloseWaitsForALoadedAdvertAndPaysOnce
     t.Run(1.2f);
     t.sdk.Close();
     t.Run(0.5f);
-    EXPECT_FLOAT_EQ(t.game->coin, 10);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 10);
     EXPECT_FALSE(t.Shown(t.result->adButton));
     t.result->DoneButtonModel();
     EXPECT_FALSE(t.result->forfeitText->sceneObject().activeSelf());
@@ -189,7 +189,7 @@ TEST(AdvertControl, PcModeStartsNothingAndNeverShowsAnAdvert) {
     EXPECT_FALSE(t.sdk.IsInitialized());
     EXPECT_FLOAT_EQ(t.ads->rewardTimer, 0);
     t.result->OnlickADButton();
-    EXPECT_FLOAT_EQ(t.game->coin, 10);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 10);
     t.result->DoneButton();
     EXPECT_FALSE(t.sdk.IsShowing());
     EXPECT_TRUE(t.title->titleCanvas->activeSelf());

@@ -13,7 +13,7 @@ namespace {
 using weapontest::WeaponsTestScene;
 
 Knife& Throw(WeaponsTestScene& field) {
-    field.hero->oneShotKnifes = 1;
+    field.projectiles->oneShotKnifes = 1;
     field.projectiles->KnifeFire();
     return *field.projectiles->knifePoolList.back();
 }

@@ -31,7 +31,6 @@ struct WeaponsTestScene : enemytest::EnemyTestScene {
         game->projectilesField = &scene.CreateObject("ProjectilesField");
         game->direction = {1, 0};
         game->maxAttackPower = 10;
-        projectiles->player = hero;
         scene.Frame(kStep);  // the new managers register and start
     }
 
