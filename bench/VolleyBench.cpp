@@ -36,7 +36,7 @@ struct VolleyScene {
         auto& hero = heroObject.AddComponent<Player>();
         hero.SetEnabled(false);
         game.player = &hero;
-        game.direction = {1, 0};
+        hero.direction = {1, 0};
         game.knifeAnchor = &scene.CreateObject("KnifeAnchor", &heroObject);
         game.playerAnchor = &scene.CreateObject("PlayerAnchor", &heroObject);
         game.projectilesField = &scene.CreateObject("ProjectilesField");

@@ -57,7 +57,7 @@ nlohmann::ordered_json FinishedRuns() {
 nlohmann::ordered_json GameReport(const engine::Scene& scene) {
     nlohmann::ordered_json report;
     report["state"] = GameState();
-    if (PlayerManager::Inst) report["character"] = CharacterId(PlayerManager::Inst->selectCharacter);
+    if (PlayerManager::Inst) report["character"] = CharacterId(PlayerManager::Inst->currentPlayerClass);
     if (Player* hero = GameManager::Inst ? GameManager::Inst->player.get() : nullptr) {
         engine::Vec3 at = hero->sceneObject().position();
         report["hero"] = {{"x", at.x}, {"y", at.y}};

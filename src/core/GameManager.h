@@ -17,7 +17,6 @@
 #include "core/RunParameters.h"
 #include "core/SceneRefs.h"
 #include "core/SingletonManager.h"
-#include "engine/scene/Math.h"
 #include "engine/scene/Routine.h"
 
 // Its parts, each in a header of its own: the scene references (SceneRefs), the run parameters
@@ -28,9 +27,6 @@ class GameManager : public SingletonManager<GameManager>,
                     public RunParameters,
                     public FieldPickups {
 public:
-    // The hero's facing: the unit vector of its last movement, or (±1, 0) before any.
-    engine::Vec2 direction;
-
     float showGameOverButtonTime{};  // delay before the game-over window's button shows
     bool startUp = false;            // the title has opened after the splash
     bool isGameStart = false;        // a run has started once; the barrier regrows from then on

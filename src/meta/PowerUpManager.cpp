@@ -247,5 +247,5 @@ void PowerUpManager::RemapReferences(const engine::CloneMap& map) {
 }
 
 void PowerUpManager::ManagerAwake() {
-    RunSteps::talents = [] { PowerUpManager::Inst->TalentInit(PlayerManager::Inst->selectCharacter); };
+    RunSteps::talents = [] { PowerUpManager::Inst->TalentInit(PlayerManager::Inst->currentPlayerClass); };
 }

@@ -27,10 +27,10 @@ void Coin::GetAllCoins() {
 
 void Coin::Collect() {
     SoundManager::Inst->PlaySE(SEClip::GetCoin);
+    GameManager& game = *GameManager::Inst;
+    ++game.pickupTally.coins;  // the run's coin count, which the HUD shows
     UpgradeManager::Inst->GetCoin();
     if (PickupEvents::coinCollected) PickupEvents::coinCollected();
-    GameManager& game = *GameManager::Inst;
-    ++game.pickupTally.coins;
     std::erase_if(game.coinList, [this](const engine::Ref<Coin>& entry) { return entry == this; });
     engine::Destroy(sceneObject());
 }

@@ -45,7 +45,6 @@ void UpgradeManager::Init() {
         box->Init(i < powerUpItemDataList.size() ? &powerUpItemDataList[i] : nullptr);
     }
     std::fill(powerUpItemLevelList.begin(), powerUpItemLevelList.end(), 0);
-    getCoinThisGame = 0;
     if (coinText) coinText->text = "000000";
 }
 
@@ -87,9 +86,9 @@ engine::UiText* UpgradeManager::ShowPopup() {
 }
 
 void UpgradeManager::GetCoin() {
-    getCoinThisGame += 1;
     if (coinAnimation) coinAnimation->SetTrigger("GetCoin");
-    if (coinText) coinText->text = engine::NumberFormat::SixDigits(static_cast<long long>(getCoinThisGame));
+    const long long coins = GameManager::Inst ? GameManager::Inst->pickupTally.coins : 0;
+    if (coinText) coinText->text = engine::NumberFormat::SixDigits(coins);
 }
 
 int UpgradeManager::Level(PowerUp item) const {

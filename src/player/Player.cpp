@@ -54,6 +54,10 @@ void Player::Awake() {
     EnemyHooks::hitHero = [](float damage) {
         if (Player* hero = GameManager::Inst->player.get()) hero->TakeDamage(damage);
     };
+    WeaponHooks::heroFacing = [] {
+        const Player* hero = GameManager::Inst->player.get();
+        return hero ? hero->direction : engine::Vec2{};
+    };
     WeaponHooks::heroDown = [] {
         const Player* hero = GameManager::Inst->player.get();
         return !hero || hero->isDead;
@@ -92,7 +96,6 @@ void Player::RevivePlayer() {
 
 void Player::Update() {
     engine::SceneObject& self = sceneObject();
-    GameManager& game = *GameManager::Inst;
 
     GarlicPower();
     if (sr) sr->sortingOrder = static_cast<int>(-100.0f * self.position().y);
@@ -104,9 +107,9 @@ void Player::Update() {
 
     const engine::Vec2 n = engine::Normalized(input);
     const engine::Vec2 zero{};
-    if (!engine::NearlyEqual(n, game.direction) && !engine::NearlyEqual(n, zero)) game.direction = n;
-    if (engine::NearlyEqual(game.direction, zero))
-        game.direction = self.localScale().x == 1 ? engine::Vec2{1, 0} : engine::Vec2{-1, 0};
+    if (!engine::NearlyEqual(n, direction) && !engine::NearlyEqual(n, zero)) direction = n;
+    if (engine::NearlyEqual(direction, zero))
+        direction = self.localScale().x == 1 ? engine::Vec2{1, 0} : engine::Vec2{-1, 0};
 
     if (getItemCircle) EX_SceneObject::SetActiveSelf(*getItemCircle, !isDead);
     if (isDead) {

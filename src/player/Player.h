@@ -20,6 +20,7 @@
 #include "engine/render/Gradient.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/UiEvent.h"
@@ -49,6 +50,9 @@ public:
     // --- Read by the rest of the game ---
     bool isGarlic = false;         // the garlic power is on
     bool isDead = false;           // cleared by the game controller at run start
+    // The hero's facing: the unit vector of its last movement, or (±1, 0) before any. The knives
+    // fly along it (WeaponHooks::heroFacing).
+    engine::Vec2 direction;
 
     void Init();
     void RevivePlayer();

@@ -66,7 +66,6 @@ void PlayerManager::OnClickPlayerSelectButton(int choiseCharacterID) {
     if (choiseCharacterID < 0 || choiseCharacterID > static_cast<int>(CharacterName::Shaman)) return;
     const auto character = static_cast<CharacterName>(choiseCharacterID);
     PlayButtonSound();
-    selectCharacter = character;
     CharacterSelectAnimation(character);
     CharacterSelect(character);
     isCharacterSelect = true;

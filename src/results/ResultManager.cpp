@@ -284,7 +284,7 @@ void ResultManager::DoneButtonModel() {
 
 void ResultManager::RecordRun() {
     const TimeManager& clock = *TimeManager::Inst;
-    const CharacterName character = PlayerManager::Inst->selectCharacter;
+    const CharacterName character = PlayerManager::Inst->currentPlayerClass;
     int talentLevels = 0;
     if (const PowerUpManager* shop = PowerUpManager::Inst.get())
         for (std::size_t talent = 0; talent < shop->powerUpDataList.size(); ++talent)

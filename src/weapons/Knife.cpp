@@ -20,7 +20,7 @@ void Knife::OnEnable() {
     hitEnemy = nullptr;
     hitCount = 0;
     const GameManager& game = *GameManager::Inst;
-    direction = game.direction;
+    direction = WeaponHooks::heroFacing ? WeaponHooks::heroFacing() : engine::Vec2{};
     engine::SceneObject& self = sceneObject();
     rb = self.GetComponent<engine::RigidBody>();
     if (const engine::SceneObject* anchor = game.knifeAnchor.get()) self.SetPosition(anchor->position());

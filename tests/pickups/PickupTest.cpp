@@ -98,7 +98,7 @@ TEST(Pickup, ACalledInCoinFliesStraightHomeAndIgnoresTheCircle) {
         EXPECT_FALSE(animator.GetBool("Start"));
         last = now;
     }
-    EXPECT_EQ(s.upgrade->getCoinThisGame, 1);
+    EXPECT_EQ(s.game->pickupTally.coins, 1);
     EXPECT_EQ(s.result->getCoinCount, 1);
 }
 

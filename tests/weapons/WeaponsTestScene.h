@@ -29,7 +29,7 @@ struct WeaponsTestScene : enemytest::EnemyTestScene {
         knifeAnchor = &scene.CreateObject("KnifeAnchor", &hero->sceneObject());
         game->knifeAnchor = knifeAnchor;
         game->projectilesField = &scene.CreateObject("ProjectilesField");
-        game->direction = {1, 0};
+        hero->direction = {1, 0};
         game->maxAttackPower = 10;
         scene.Frame(kStep);  // the new managers register and start
     }
