@@ -73,7 +73,8 @@ nlohmann::ordered_json GameReport(const engine::Scene& scene) {
     if (GameManager::Inst && PowerUpManager::Inst) {
         const PowerUpManager& shop = *PowerUpManager::Inst;
         report["save"] = {
-            {"coin", static_cast<float>(GameManager::Inst->purse.coins())},  // a float, as the report has always said it
+            // A float, as the report has always written it.
+            {"coin", static_cast<float>(GameManager::Inst->purse.coins())},
             {"talents", {{"battle-priest", shop.powerUpLevelList}, {"shaman", shop.powerUpLevelList2}}}};
     }
     report["runs"] = FinishedRuns();

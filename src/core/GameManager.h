@@ -7,8 +7,8 @@
 //   GameManager::Inst->GainCoin(120);     // the result screen crediting a run
 //   if (GameManager::Inst->ReduceCoin(price)) ...   // the talent shop buying
 //
-// It also carries the run parameters (RunParameters.h) and the scene references other parts
-// reach through Inst: the hero, its anchor points and the four containers of spawned objects.
+// What it asks of the managers above the core (every reset of a run's start, the credit, the
+// save) goes through RunSteps.h, which those managers fill in.
 
 #include <cstdint>
 
@@ -19,9 +19,10 @@
 #include "core/SingletonManager.h"
 #include "engine/scene/Routine.h"
 
-// Its parts, each in a header of its own: the scene references (SceneRefs), the run parameters
-// (RunParameters), the gems and coins on the field (FieldPickups) and the purse (Purse, behind
-// GainCoin and ReduceCoin).
+// Its parts, each in a header of its own, are read through Inst as its own fields: the scene
+// references (SceneRefs: the hero, its anchors, the containers of spawned objects), the run
+// parameters (RunParameters), the gems and coins on the field (FieldPickups) and the purse (Purse,
+// credited and paid through GainCoin and ReduceCoin).
 class GameManager : public SingletonManager<GameManager>,
                     public SceneRefs,
                     public RunParameters,

@@ -21,16 +21,17 @@ struct RunSteps {
 
     // --- GameManager::GameStart, in this order ---
     static inline Step requestAdverts;  // ADManager: the interstitial and the rewarded advert
-    static inline Step talents;         // PowerUpManager: the chosen character's talents into the run parameters
+    static inline Step talents;         // PowerUpManager: the chosen character's talents
     static inline Step character;       // PlayerManager: the character class's Init (the barrier)
-    static inline Step hero;            // PlayerManager: the hero alive and full at the start (GameManager::PlayerInit)
+    static inline Step hero;            // PlayerManager: the hero alive and whole (PlayerInit)
     static inline Step experience;      // ExpManager: level 1, no experience
     static inline Step clock;           // TimeManager: the run clock and the spawn schedule
     static inline Step statistics;      // ResultManager: the run's statistics
-    static inline Step projectiles;     // ProjectilesManager: the pools, the barrier clock, the volley size
-    static inline Step items;           // UpgradeManager: the in-run items and the run's coin counter
-    static inline Step cameraOnHero;    // SettingsManager: the camera under the hero, at the settings' depth
-    static inline Question garlicTutorialDone;          // SaveManager: the hero has once defeated an enemy with its aura
+    static inline Step projectiles;     // ProjectilesManager: pools, barrier clock, volley size
+    static inline Step items;           // UpgradeManager: the in-run items and the HUD's counter
+    static inline Step cameraOnHero;    // SettingsManager: the camera under the hero, at its depth
+    // SaveManager: the hero has once defeated an enemy with its garlic aura.
+    static inline Question garlicTutorialDone;
     // EnemyGenerator: the opening waves, with the tutorial garlic when asked for.
     static inline std::function<void(bool tutorialGarlic)> openingSpawns;
 
@@ -38,13 +39,13 @@ struct RunSteps {
     static inline Step stopClock;    // TimeManager: GameManager::GameOver
     static inline Step creditRun;    // ResultManager: the run's coins into the purse, at the fall
     static inline Step showResult;   // ResultManager: GameManager::GameOverButton
-    static inline Step heroToStart;  // PlayerManager: the hero back at its waiting point (SetPlayerStartPos)
+    static inline Step heroToStart;  // PlayerManager: the hero back at its waiting point
     static inline Step saveCredit;   // SaveManager: every coin credit is saved at once (GainCoin)
 
     // --- The title (TitleManager) ---
-    static inline Question characterChosen;     // PlayerManager: a character is chosen in its window
-    static inline Step closeCharacterWindow;     // PlayerManager
-    static inline Question firstResultPaid;      // ResultManager: isFirstPlay, the intro may be hurried
+    static inline Question characterChosen;  // PlayerManager: a character is chosen in its window
+    static inline Step closeCharacterWindow;  // PlayerManager
+    static inline Question firstResultPaid;   // ResultManager: isFirstPlay, the intro may be hurried
 
     static void Run(const Step& step) {
         if (step) step();
