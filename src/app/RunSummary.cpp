@@ -46,13 +46,14 @@ std::string BuildRunSummary(const engine::Scene& scene, const SummaryFiles& file
                            run.coinsEarned);
     // The run still on the field: under way, or fallen before its result screen.
     const std::string state = GameState();
-    if ((state == "run" || state == "gameover") && PlayerManager::Inst && TimeManager::Inst && ExpManager::Inst &&
-        GameManager::Inst) {
+    if ((state == "run" || state == "gameover") && PlayerManager::Inst && TimeManager::Inst &&
+        ExpManager::Inst && GameManager::Inst) {
         const TimeManager& clock = *TimeManager::Inst;
         const std::string time = Clock(static_cast<float>(clock.minute) * 60 + clock.seconds) +
                                  (state == "run" ? " so far" : ", fallen (no result screen yet)");
-        out += RunLine(++number, PlayerManager::Inst->currentPlayerClass, time, ExpManager::Inst->currentLevel,
-                       results ? results->enemyCount : 0, GameManager::Inst->pickupTally.coins);
+        out +=
+            RunLine(++number, PlayerManager::Inst->currentPlayerClass, time, ExpManager::Inst->currentLevel,
+                    results ? results->enemyCount : 0, GameManager::Inst->pickupTally.coins);
     }
     if (number == 0) out += "  no run was started (the session ended on the " + state + " screen)\n";
     if (!files.screenshot.empty())

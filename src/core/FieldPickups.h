@@ -22,5 +22,5 @@ struct FieldPickups {
     bool getAllCoinsPlayNow = false;  // set while GetAllCoins runs
     // How GetAllCoins calls a listed coin in; each coin gives it as it joins (pickups/Coin.cpp).
     static inline void (*callInCoin)(Coin& coin) = nullptr;
-    PickupTally pickupTally;          // this run's pickups by kind
+    PickupTally pickupTally;  // this run's pickups by kind
 };

@@ -43,7 +43,7 @@ struct RunSteps {
     static inline Step saveCredit;   // SaveManager: every coin credit is saved at once (GainCoin)
 
     // --- The title (TitleManager) ---
-    static inline Question characterChosen;  // PlayerManager: a character is chosen in its window
+    static inline Question characterChosen;   // PlayerManager: a character is chosen in its window
     static inline Step closeCharacterWindow;  // PlayerManager
     static inline Question firstResultPaid;   // ResultManager: isFirstPlay, the intro may be hurried
 

@@ -115,7 +115,9 @@ void UpgradeManager::GetPickUpItem() {
 void UpgradeManager::ManagerAwake() {
     RunSteps::items = [] { UpgradeManager::Inst->Init(); };
     // Read live: an item gained mid-volley counts for the next knife thrown.
-    HeroHooks::itemSpeed = [] { return UpgradeManager::Inst ? UpgradeManager::Inst->GetEnhancedSpeedFromItem() : 0.0f; };
+    HeroHooks::itemSpeed = [] {
+        return UpgradeManager::Inst ? UpgradeManager::Inst->GetEnhancedSpeedFromItem() : 0.0f;
+    };
     WeaponHooks::itemAttack = [] {
         return UpgradeManager::Inst ? UpgradeManager::Inst->GetEnhancedAttackFromItem() : 0.0f;
     };

@@ -6,6 +6,8 @@
 #include <functional>
 
 struct HeroHooks {
-    static inline std::function<float()> itemSpeed;          // UpgradeManager: movement speed of the Speed item
-    static inline std::function<void()> garlicTutorialDone;  // SaveManager: an enemy fell to the garlic aura
+    // UpgradeManager: movement speed added by the Speed item.
+    static inline std::function<float()> itemSpeed;
+    // SaveManager: an enemy fell to the garlic aura, so the tutorial garlic is offered no more.
+    static inline std::function<void()> garlicTutorialDone;
 };

@@ -289,9 +289,10 @@ void ResultManager::RecordRun() {
     if (const PowerUpManager* shop = PowerUpManager::Inst.get())
         for (std::size_t talent = 0; talent < shop->powerUpDataList.size(); ++talent)
             talentLevels += shop->LevelOf(character, static_cast<int>(talent));
-    finishedRuns.push_back({character, clock.minute * 60 + clock.seconds, ExpManager::Inst->currentLevel,
-                            enemyCount, static_cast<int>(static_cast<float>(GameManager::Inst->purse.coins()) - purseAtResult_),
-                            advertTaken_, ExpManager::Inst->levelUpTimes, talentLevels});
+    finishedRuns.push_back(
+        {character, clock.minute * 60 + clock.seconds, ExpManager::Inst->currentLevel, enemyCount,
+         static_cast<int>(static_cast<float>(GameManager::Inst->purse.coins()) - purseAtResult_),
+         advertTaken_, ExpManager::Inst->levelUpTimes, talentLevels});
 }
 
 void ResultManager::ManagerAwake() {
