@@ -17,6 +17,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "player/Player.h"
+#include "weapons/DeathHand.h"
+#include "weapons/Knife.h"
 #include "weapons/ProjectilesManager.h"
 
 namespace {

@@ -6,6 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "pickups/UpgradeManager.h"
 #include "player/Player.h"
+#include "weapons/Barrier.h"
+#include "weapons/DeathHand.h"
+#include "weapons/Knife.h"
 #include "weapons/ProjectilesManager.h"
 
 namespace {

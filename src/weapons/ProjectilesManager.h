@@ -18,10 +18,11 @@
 #include "core/SingletonManager.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "weapons/Barrier.h"
-#include "weapons/BattlePriestAttack.h"
-#include "weapons/DeathHand.h"
-#include "weapons/Knife.h"
+
+class Barrier;
+class BattlePriestAttack;
+class DeathHand;
+class Knife;
 
 class ProjectilesManager : public SingletonManager<ProjectilesManager> {
 public:

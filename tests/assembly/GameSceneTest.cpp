@@ -15,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "player/Player.h"
 #include "assembly/GameScene.h"
+#include "weapons/Barrier.h"
 #include "weapons/ProjectilesManager.h"
 
 namespace {

@@ -9,6 +9,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "pickups/UpgradeManager.h"
+#include "weapons/Barrier.h"
+#include "weapons/BattlePriestAttack.h"
+#include "weapons/DeathHand.h"
+#include "weapons/Knife.h"
 #include "weapons/ProjectilesManager.h"
 
 namespace weapontest {
