@@ -33,6 +33,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
+#include "weapons/Knife.h"
 #include "weapons/ProjectilesManager.h"
 
 namespace {

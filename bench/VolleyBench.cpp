@@ -17,6 +17,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "player/Player.h"
+#include "weapons/DeathHand.h"
+#include "weapons/Knife.h"
 #include "weapons/ProjectilesManager.h"
 
 namespace {
@@ -35,16 +37,15 @@ struct VolleyScene {
         engine::SceneObject& heroObject = scene.CreateObject("Hero");
         auto& hero = heroObject.AddComponent<Player>();
         hero.SetEnabled(false);
-        hero.oneShotKnifes = kVolleySize;
         game.player = &hero;
-        game.direction = {1, 0};
+        hero.direction = {1, 0};
         game.knifeAnchor = &scene.CreateObject("KnifeAnchor", &heroObject);
         game.playerAnchor = &scene.CreateObject("PlayerAnchor", &heroObject);
         game.projectilesField = &scene.CreateObject("ProjectilesField");
         projectiles->knife = &Weapon<Knife>("Knife");
         projectiles->deathHand = &Weapon<DeathHand>("DeathHand");
         scene.FinishLoading();
-        projectiles->player = &hero;
+        projectiles->oneShotKnifes = kVolleySize;
     }
 
     template <class T>

@@ -32,8 +32,8 @@ int CheapestAffordable(const PowerUpManager& shop, CharacterName character, floa
 std::string BotShopping::NextButton() {
     if (!PowerUpManager::Inst || !TitleManager::Inst || !PlayerManager::Inst || !GameManager::Inst) return "";
     const PowerUpManager& shop = *PowerUpManager::Inst;
-    const CharacterName character = PlayerManager::Inst->selectCharacter;
-    const int best = CheapestAffordable(shop, character, GameManager::Inst->coin);
+    const CharacterName character = PlayerManager::Inst->currentPlayerClass;
+    const int best = CheapestAffordable(shop, character, GameManager::Inst->purse.coins());
 
     if (shop.powerUpWindow && shop.powerUpWindow->activeInHierarchy()) {
         if (shop.currentCharacterName != character)

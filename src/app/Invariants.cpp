@@ -23,7 +23,7 @@ std::optional<std::string> CheckPage(const std::vector<PowerUpData>& page, const
 
 std::optional<std::string> Invariants::Check() {
     if (GameManager::Inst) {
-        const float purse = GameManager::Inst->coin;
+        const float purse = static_cast<float>(GameManager::Inst->purse.coins());
         if (!std::isfinite(purse) || purse < 0) return "the purse holds " + std::to_string(purse) + " coins";
     }
     if (PowerUpManager::Inst) {
@@ -54,7 +54,7 @@ std::optional<std::string> Invariants::CheckRunEnd() {
         runsBefore_ = result.statistics.finishedRuns.size();
     }
     if (!watching_) {
-        purseBefore_ = game.coin;
+        purseBefore_ = static_cast<float>(game.purse.coins());
         return std::nullopt;
     }
     if (result.statistics.getCoinCount > 0)
@@ -65,7 +65,7 @@ std::optional<std::string> Invariants::CheckRunEnd() {
 
     // The Rich talent raises every credit by a tenth a level (each credit rounded down).
     const float rich = game.rich != 0 ? game.rich * 0.1f + 1 : 1;
-    const float gained = game.coin - purseAtFall_;
+    const float gained = static_cast<float>(game.purse.coins()) - purseAtFall_;
     if (gained < static_cast<float>(coins_))
         return "the run ended with " + std::to_string(coins_) + " coins and the purse gained " +
                std::to_string(gained) + ": the run's coins were not credited as it ended";
@@ -86,6 +86,6 @@ std::optional<std::string> Invariants::CheckRunEnd() {
                std::to_string(gained) + " of " + std::to_string(due) + " coins";
     coins_ = 0;
     multiplier_ = 1;
-    purseBefore_ = game.coin;
+    purseBefore_ = static_cast<float>(game.purse.coins());
     return std::nullopt;
 }

@@ -57,7 +57,7 @@ nlohmann::ordered_json FinishedRuns() {
 nlohmann::ordered_json GameReport(const engine::Scene& scene) {
     nlohmann::ordered_json report;
     report["state"] = GameState();
-    if (PlayerManager::Inst) report["character"] = CharacterId(PlayerManager::Inst->selectCharacter);
+    if (PlayerManager::Inst) report["character"] = CharacterId(PlayerManager::Inst->currentPlayerClass);
     if (Player* hero = GameManager::Inst ? GameManager::Inst->player.get() : nullptr) {
         engine::Vec3 at = hero->sceneObject().position();
         report["hero"] = {{"x", at.x}, {"y", at.y}};
@@ -73,7 +73,8 @@ nlohmann::ordered_json GameReport(const engine::Scene& scene) {
     if (GameManager::Inst && PowerUpManager::Inst) {
         const PowerUpManager& shop = *PowerUpManager::Inst;
         report["save"] = {
-            {"coin", GameManager::Inst->coin},
+            // A float, as the report has always written it.
+            {"coin", static_cast<float>(GameManager::Inst->purse.coins())},
             {"talents", {{"battle-priest", shop.powerUpLevelList}, {"shaman", shop.powerUpLevelList2}}}};
     }
     report["runs"] = FinishedRuns();

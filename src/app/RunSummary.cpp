@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "app/RunReport.h"
+#include "core/GameManager.h"
 #include "enemies/TimeManager.h"
 #include "engine/scene/Scene.h"
 #include "pickups/ExpManager.h"
-#include "pickups/UpgradeManager.h"
 #include "player/PlayerManager.h"
 #include "results/ResultManager.h"
 
@@ -46,14 +46,14 @@ std::string BuildRunSummary(const engine::Scene& scene, const SummaryFiles& file
                            run.coinsEarned);
     // The run still on the field: under way, or fallen before its result screen.
     const std::string state = GameState();
-    if ((state == "run" || state == "gameover") && PlayerManager::Inst && TimeManager::Inst && ExpManager::Inst &&
-        UpgradeManager::Inst) {
+    if ((state == "run" || state == "gameover") && PlayerManager::Inst && TimeManager::Inst &&
+        ExpManager::Inst && GameManager::Inst) {
         const TimeManager& clock = *TimeManager::Inst;
         const std::string time = Clock(static_cast<float>(clock.minute) * 60 + clock.seconds) +
                                  (state == "run" ? " so far" : ", fallen (no result screen yet)");
-        out += RunLine(++number, PlayerManager::Inst->selectCharacter, time, ExpManager::Inst->currentLevel,
-                       results ? results->statistics.enemyCount : 0,
-                       std::llround(UpgradeManager::Inst->getCoinThisGame));
+        out +=
+            RunLine(++number, PlayerManager::Inst->currentPlayerClass, time, ExpManager::Inst->currentLevel,
+                    results ? results->statistics.enemyCount : 0, GameManager::Inst->pickupTally.coins);
     }
     if (number == 0) out += "  no run was started (the session ended on the " + state + " screen)\n";
     if (!files.screenshot.empty())

@@ -14,6 +14,11 @@
 #include "engine/scene/Scene.h"
 #include "player/Player.h"
 #include "assembly/SceneJson.h"
+#include "weapons/Barrier.h"
+#include "weapons/BattlePriestAttack.h"
+#include "weapons/DeathHand.h"
+#include "weapons/Knife.h"
+#include "weapons/Projectile.h"
 #include "weapons/ProjectilesManager.h"
 
 namespace {

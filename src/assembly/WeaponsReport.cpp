@@ -6,6 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "pickups/UpgradeManager.h"
 #include "player/Player.h"
+#include "weapons/Barrier.h"
+#include "weapons/DeathHand.h"
+#include "weapons/Knife.h"
 #include "weapons/ProjectilesManager.h"
 
 namespace {
@@ -31,7 +34,8 @@ nlohmann::json Items(const UpgradeManager& upgrade) {
     nlohmann::json items = nlohmann::json::object();
     for (std::size_t i = 0; i < std::size(kNames) && i < upgrade.powerUpItemLevelList.size(); ++i)
         items[kNames[i]] = upgrade.powerUpItemLevelList[i];
-    items["coins"] = upgrade.getCoinThisGame;
+    // A float, as the report has always written it.
+    items["coins"] = static_cast<float>(GameManager::Inst ? GameManager::Inst->pickupTally.coins : 0);
     return items;
 }
 

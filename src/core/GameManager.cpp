@@ -4,25 +4,14 @@
 
 #include "core/DebugManager.h"
 #include "core/EX_SceneObject.h"
+#include "core/RunSteps.h"
 #include "core/TitleManager.h"
-#include "enemies/EnemyGenerator.h"
-#include "enemies/ObjectName.h"
-#include "enemies/TimeManager.h"
 #include "engine/app/SplashScreen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/NumberFormat.h"
-#include "meta/PowerUpManager.h"
-#include "meta/SaveManager.h"
-#include "meta/SettingsManager.h"
-#include "pickups/ExpManager.h"
-#include "pickups/UpgradeManager.h"
-#include "player/Player.h"
-#include "player/PlayerManager.h"
+#include "engine/ui/UiText.h"
 #include "presentation/MapManager.h"
 #include "presentation/SoundManager.h"
-#include "results/ADManager.h"
-#include "results/ResultManager.h"
-#include "weapons/ProjectilesManager.h"
 
 namespace {
 
@@ -35,15 +24,11 @@ void DestroyChildren(engine::SceneObject* container) {
         engine::Destroy(container->child(i));
 }
 
-int Index(ObjectName name) {
-    return static_cast<int>(name);
-}
-
 }  // namespace
 
 void GameManager::ManagerStart() {
     increaseBarrierTime = defaultIncreaseBarrierTime;
-    PlayerManager::Inst->Init();
+    RunSteps::Run(RunSteps::characterClasses);
 }
 
 void GameManager::Update() {
@@ -55,45 +40,29 @@ void GameManager::Update() {
 }
 
 void GameManager::GameStart() {
-    ADManager::Inst->RequestInterstitial();
-    ADManager::Inst->RequestReward();
-    PowerUpManager::Inst->TalentInit(PlayerManager::Inst->selectCharacter);
-    PlayerManager::Inst->SelectCharacterInit();
+    RunSteps::Run(RunSteps::requestAdverts);
+    RunSteps::Run(RunSteps::talents);
+    RunSteps::Run(RunSteps::character);
     PlayerInit();
-    ExpManager::Inst->Init();
-    TimeManager::Inst->Init();
-    ResultManager::Inst->Init();
+    RunSteps::Run(RunSteps::experience);
+    RunSteps::Run(RunSteps::clock);
+    RunSteps::Run(RunSteps::statistics);
     MapManager::Inst->FieldReset();
-    ProjectilesManager::Inst->Init();
-    UpgradeManager::Inst->Init();
+    RunSteps::Run(RunSteps::projectiles);
+    RunSteps::Run(RunSteps::items);
     pickupTally = {};
 
-    // The camera follows the hero from the settings' distance.
-    engine::SceneObject& camera = cameraMain->sceneObject();
-    engine::SceneObject& hero = player->sceneObject();
-    camera.SetPosition({0, 0, static_cast<float>(SettingsManager::Inst->cameraPosition)});
-    hero.SetPosition({0, 0, 0});
-    camera.SetParent(&hero, true);
+    RunSteps::Run(RunSteps::cameraOnHero);
 
     SoundManager::Inst->PlayBGM(BGMClip::Battle01);
 
-    if (!DebugManager::Inst->isDebugMode) {
-        EnemyGenerator& generator = *EnemyGenerator::Inst;
-        // The tutorial garlic, offered until the hero has once defeated an enemy with its aura.
-        if (!SaveManager::Inst->isTutorialGarlic) generator.StartSpawn(Index(ObjectName::Garlic), 1);
-        generator.StartSpawn(Index(ObjectName::Crab), 8);
-        generator.Spawn(Index(ObjectName::Crab), 4);
-        generator.SpawnGroupRandomDirection(Index(ObjectName::FireMan), 3, 1);
-    }
+    if (!DebugManager::Inst->isDebugMode && RunSteps::openingSpawns)
+        RunSteps::openingSpawns(!RunSteps::Ask(RunSteps::garlicTutorialDone));
     isGameStart = true;
 }
 
 void GameManager::PlayerInit() {
-    player->isDead = false;
-    player->Init();
-    player->RevivePlayer();
-    // Inactive until the first run, since its frame tick needs what Init sets up.
-    EX_SceneObject::SetActiveSelf(*player, true);
+    RunSteps::Run(RunSteps::hero);
 }
 
 void GameManager::ClearFieldObjects() {
@@ -117,13 +86,13 @@ void GameManager::DestroyEnemies() {
 }
 
 void GameManager::SetPlayerStartPos() {
-    player->sceneObject().SetPosition(gameStartPos->position());
+    RunSteps::Run(RunSteps::heroToStart);
 }
 
 void GameManager::GameOver() {
-    TimeManager::Inst->StopTimer();
+    RunSteps::Run(RunSteps::stopClock);
     // The coins are the player's from the fall on, whatever happens to the game afterwards.
-    if (ResultManager::Inst) ResultManager::Inst->CreditRun();
+    RunSteps::Run(RunSteps::creditRun);
     EX_SceneObject::SetActiveSelf(gameOverButton.get(), false);
     EX_SceneObject::SetActiveSelf(gameOver.get(), true);
     StartRoutine(ShowGameOverButton());
@@ -137,7 +106,7 @@ engine::Routine GameManager::ShowGameOverButton() {
 
 void GameManager::GameOverButton() {
     SoundManager::Inst->PlaySE(SEClip::TitleButtonEnabled);
-    ResultManager::Inst->ShowResult();
+    RunSteps::Run(RunSteps::showResult);
     CloseGameOverWindow();
 }
 
@@ -149,26 +118,26 @@ void GameManager::GetAllCoins() {
     if (getAllCoinsPlayNow) return;
     getAllCoinsPlayNow = true;
     for (const engine::Ref<Coin>& entry : coinList)
-        if (Coin* coin = entry.get()) coin->GetAllCoins();
+        if (Coin* coin = entry.get(); coin && callInCoin) callInCoin(*coin);
     getAllCoinsPlayNow = false;
     coinList.clear();
 }
 
 void GameManager::GainCoin(float value) {
     if (rich != 0) value = (rich * 0.1f + 1) * value;
-    coin += std::trunc(value);
+    purse.Add(static_cast<std::int32_t>(std::trunc(value)));
     CoinTextUpdate();
     // Every credit is written at once, so that no coin is lost if the game is killed.
-    if (SaveManager::Inst) SaveManager::Inst->Save(SaveKind::Credit);
+    RunSteps::Run(RunSteps::saveCredit);
 }
 
-bool GameManager::ReduceCoin(float value) {
-    if (coin < value) return false;
-    coin -= value;
+bool GameManager::ReduceCoin(std::int32_t price) {
+    if (!purse.Pay(price)) return false;
     CoinTextUpdate();
     return true;
 }
 
 void GameManager::CoinTextUpdate() {
-    if (engine::UiText* label = coinText.get()) label->text = engine::NumberFormat::General(coin);
+    if (engine::UiText* label = coinText.get())
+        label->text = engine::NumberFormat::General(static_cast<float>(purse.coins()));
 }

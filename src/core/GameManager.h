@@ -7,61 +7,33 @@
 //   GameManager::Inst->GainCoin(120);     // the result screen crediting a run
 //   if (GameManager::Inst->ReduceCoin(price)) ...   // the talent shop buying
 //
-// It also carries the run parameters (RunParameters.h) and the scene references other parts
-// reach through Inst: the hero, its anchor points and the four containers of spawned objects.
+// What it asks of the managers above the core (every reset of a run's start, the credit, the
+// save) goes through RunSteps.h, which those managers fill in.
 
-#include <vector>
+#include <cstdint>
 
+#include "core/FieldPickups.h"
+#include "core/Purse.h"
 #include "core/RunParameters.h"
+#include "core/SceneRefs.h"
 #include "core/SingletonManager.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Math.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/UiText.h"
-#include "pickups/Coin.h"
-#include "pickups/Gem.h"
-#include "pickups/PickupTally.h"
 
-class Player;
-
-class GameManager : public SingletonManager<GameManager>, public RunParameters {
+// Its parts, each in a header of its own, are read through Inst as its own fields: the scene
+// references (SceneRefs: the hero, its anchors, the containers of spawned objects), the run
+// parameters (RunParameters), the gems and coins on the field (FieldPickups) and the purse (Purse,
+// credited and paid through GainCoin and ReduceCoin).
+class GameManager : public SingletonManager<GameManager>,
+                    public SceneRefs,
+                    public RunParameters,
+                    public FieldPickups {
 public:
-    engine::Ref<engine::Camera> cameraMain;          // follows the hero during a run
-    engine::Ref<Player> player;                      // the hero
-    engine::Ref<engine::SceneObject> gameStartPos;   // where the hero waits while the title shows
-    engine::Ref<engine::SceneObject> playerAnchor;   // the hero's body centre: facing, knock-back, effects
-    engine::Ref<engine::SceneObject> getItemAnchor;  // where pickups fly to
-    engine::Ref<engine::SceneObject> knifeAnchor;    // where knives are launched
-    engine::Ref<engine::SceneObject> damageText;     // the damage number template, cloned for every hit
-    engine::Ref<engine::SceneObject> coinObj;        // the coin pickup template, dropped by enemies
-    // The hero's facing: the unit vector of its last movement, or (±1, 0) before any.
-    engine::Vec2 direction;
-
-    float coin{};                                        // the purse: whole coins, kept across runs
-    engine::Ref<engine::UiText> coinText;                // shows the purse
-    engine::Ref<engine::SceneObject> gameOver;           // the game-over window
-    engine::Ref<engine::SceneObject> gameOverButton;     // its button to the results
-    float showGameOverButtonTime{};                      // delay before that button shows
-    engine::Ref<engine::SceneObject> mostForwardCanvas;  // the top UI layer, for floating texts
-
-    // Parents of everything spawned during a run; clearing the field empties them.
-    engine::Ref<engine::SceneObject> projectilesField;  // knives and death hands
-    engine::Ref<engine::SceneObject> damageTextField;   // damage numbers
-    engine::Ref<engine::SceneObject> dropItemField;     // pickups dropped by enemies
-    engine::Ref<engine::SceneObject> enemyField;        // enemies and scheduled pickups
-
-    bool startUp = false;                         // the title has opened after the splash
-    engine::Ref<engine::SceneObject> startPanel;  // shown from launch until the splash is over
-    bool isGameStart = false;                     // a run has started once; the barrier regrows from then on
-
-    // The gems and coins lying on the field. Each joins when it starts and leaves when collected;
-    // clearing the field empties both. An entry reads empty once its pickup is gone.
-    std::vector<engine::Ref<Gem>> gemList;
-    std::vector<engine::Ref<Coin>> coinList;
-    bool getAllCoinsPlayNow = false;  // set while GetAllCoins runs
-    PickupTally pickupTally;          // this run's pickups by kind
+    float showGameOverButtonTime{};  // delay before the game-over window's button shows
+    bool startUp = false;            // the title has opened after the splash
+    bool isGameStart = false;        // a run has started once; the barrier regrows from then on
+    // The whole coins held across runs. Read it freely; credits and payments go through GainCoin
+    // and ReduceCoin, which update the title's label (and save a credit).
+    Purse purse;
 
     void GameStart();
     void PlayerInit();
@@ -76,9 +48,10 @@ public:
 
     // Sends every coin on the field straight to the hero, and empties the coin list.
     void GetAllCoins();
+    // Adds the whole part of `value` times the coin talent to the purse, and saves.
     void GainCoin(float value);
-    // Pays `value` if the purse holds at least that much; false, with nothing changed, if not.
-    bool ReduceCoin(float value);
+    // Pays `price` if the purse holds at least that much; false, with nothing changed, if not.
+    bool ReduceCoin(std::int32_t price);
     void CoinTextUpdate();
 
 protected:

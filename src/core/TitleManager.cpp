@@ -5,11 +5,10 @@
 #include "core/GemAnimation.h"
 #include "core/HeroAnimation.h"
 #include "core/LogoAnimation.h"
+#include "core/RunSteps.h"
 #include "core/TitleButton.h"
 #include "engine/scene/Log.h"
-#include "player/PlayerManager.h"
 #include "presentation/SoundManager.h"
-#include "results/ResultManager.h"
 
 void TitleManager::OpenTitle() {
     EX_SceneObject::SetActiveSelf(titleCanvas.get(), true);
@@ -22,15 +21,15 @@ void TitleManager::OpenTitle() {
 }
 
 void TitleManager::GameStart() {
-    if (!PlayerManager::Inst->isCharacterSelect) return;
+    if (!RunSteps::Ask(RunSteps::characterChosen)) return;
     SoundManager::Inst->PlaySE(SEClip::TitleButtonPush);
     EX_SceneObject::SetActiveSelf(titleCanvas.get(), false);
     GameManager::Inst->GameStart();
-    PlayerManager::Inst->CloseCharacterWindow();
+    RunSteps::Run(RunSteps::closeCharacterWindow);
 }
 
 void TitleManager::HurryStart() {
-    if (!ResultManager::Inst->screen.isFirstPlay) return;
+    if (!RunSteps::Ask(RunSteps::firstResultPaid)) return;
     engine::Log::Info("hurryStart");
     hero->CancelAnimation();
     logo->CancelAnimation();

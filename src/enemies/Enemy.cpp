@@ -5,19 +5,15 @@
 #include "core/GameManager.h"
 #include "core/Tags.h"
 #include "core/Util.h"
+#include "enemies/EnemyHooks.h"
 #include "enemies/TimeManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
-#include "pickups/ExpManager.h"
-#include "pickups/PowerUpGem.h"
-#include "player/Player.h"
-#include "player/PlayerManager.h"
 #include "presentation/DamageText.h"
 #include "presentation/SoundManager.h"
-#include "results/ResultManager.h"
 
 namespace {
 
@@ -50,7 +46,7 @@ void Enemy::Start() {
     sr = self.GetComponent<engine::SpriteRenderer>();
     rb = self.GetComponent<engine::RigidBody>();
     const GameManager& game = *GameManager::Inst;
-    if (game.player) player = &game.player->sceneObject();
+    if (engine::SceneObject* hero = game.player.object()) player = hero;
 
     if (const TimeManager* time = TimeManager::Inst.get()) {
         const float strength =
@@ -161,10 +157,9 @@ void Enemy::KnockBack(float power) {
 
 void Enemy::OnCollisionStay(engine::Collider& other) {
     if (other.sceneObject().tag != Tags::kPlayer || attackTimer <= attackSpeed) return;
-    Player* hero = GameManager::Inst->player.get();
-    if (!hero) return;
+    if (!GameManager::Inst->player) return;
     attackTimer = 0;
-    hero->TakeDamage(attack);
+    if (EnemyHooks::hitHero) EnemyHooks::hitHero(attack);
 }
 
 void Enemy::TakeDamage(float damage) {
@@ -190,8 +185,7 @@ bool Enemy::Hit(float damage, std::optional<KnockBackRoll> knockBack, HitRemoval
 }
 
 bool Enemy::IsBelowLevelCap() const {
-    const ExpManager* exp = ExpManager::Inst.get();
-    const int level = exp ? exp->currentLevel : 1;
+    const int level = EnemyHooks::heroLevel ? EnemyHooks::heroLevel() : 1;
     return level < GameManager::Inst->playerMaxLevel;
 }
 
@@ -211,7 +205,7 @@ void Enemy::Dead() {
     }
     if (const engine::SceneObject* item = drop.get()) DropItem(*item);
 
-    if (ResultManager::Inst) ResultManager::Inst->EnemyCount();
+    if (EnemyHooks::killed) EnemyHooks::killed();
     if (!belowCap && (isAngel || isBeast)) game.GetAllCoins();
 }
 
@@ -231,10 +225,8 @@ engine::Ref<engine::SceneObject> Enemy::ItemLottery(const std::vector<LootItem>&
 void Enemy::DropItem(const engine::SceneObject& itemTemplate) {
     if (isItemDrop) return;
     const engine::SceneObject* chosen = &itemTemplate;
-    const auto* gem = itemTemplate.GetComponent<PowerUpGem>();
-    const bool shaman =
-        PlayerManager::Inst && PlayerManager::Inst->currentPlayerClass == CharacterName::Shaman;
-    if (isBeast && gem && gem->powerUp == PowerUp::Penetration && shaman && !ultimateItemList.empty()) {
+    const bool ultimate = EnemyHooks::takesUltimateItem && EnemyHooks::takesUltimateItem(itemTemplate);
+    if (isBeast && ultimate && !ultimateItemList.empty()) {
         if (const engine::SceneObject* ultimate = ultimateItemList.front().get()) chosen = ultimate;
     }
     engine::SceneObject& self = sceneObject();

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "core/RunSteps.h"
+#include "enemies/ObjectName.h"
 #include "engine/scene/Random.h"
 
 const engine::SceneObject* EnemyGenerator::Template(int index) const {
@@ -94,4 +96,23 @@ void EnemyGenerator::SpawnRandomDirection(int index, int quantity) {
 void EnemyGenerator::SpawnGroupRandomDirection(int index, int size, int quantity) {
     if (!Template(index)) return;
     SideSpawnGroup(RandomSide(), index, size, quantity);
+}
+
+namespace {
+
+int Index(ObjectName name) {
+    return static_cast<int>(name);
+}
+
+}  // namespace
+
+void EnemyGenerator::ManagerAwake() {
+    RunSteps::openingSpawns = [](bool tutorialGarlic) {
+        EnemyGenerator& generator = *EnemyGenerator::Inst;
+        // The tutorial garlic, offered until the hero has once defeated an enemy with its aura.
+        if (tutorialGarlic) generator.StartSpawn(Index(ObjectName::Garlic), 1);
+        generator.StartSpawn(Index(ObjectName::Crab), 8);
+        generator.Spawn(Index(ObjectName::Crab), 4);
+        generator.SpawnGroupRandomDirection(Index(ObjectName::FireMan), 3, 1);
+    };
 }

@@ -38,6 +38,10 @@ public:
     void SpawnRandomDirection(int index, int quantity);
     void SpawnGroupRandomDirection(int index, int size, int quantity);
 
+protected:
+    // Fills in its steps of the run's start and end (core/RunSteps.h).
+    void ManagerAwake() override;
+
 private:
     enum Side { kRight = 0, kTop = 1, kLeft = 2, kBottom = 3 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/DebugManager.h"
+#include "core/RunSteps.h"
 #include "core/Util.h"
 #include "enemies/EnemyGenerator.h"
 #include "engine/scene/Time.h"
@@ -157,4 +158,9 @@ bool TimeManager::TimerReached(int timerListIndex, int period) {
     if (timer < static_cast<float>(period)) return false;
     timer = 0;
     return true;
+}
+
+void TimeManager::ManagerAwake() {
+    RunSteps::clock = [] { TimeManager::Inst->Init(); };
+    RunSteps::stopClock = [] { TimeManager::Inst->StopTimer(); };
 }

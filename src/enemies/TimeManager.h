@@ -40,6 +40,8 @@ public:
     static float Escalation(int minute, int fromMinute, float factor);
 
 protected:
+    // Fills in its steps of the run's start and end (core/RunSteps.h).
+    void ManagerAwake() override;
     void Update() override;
 
 private:

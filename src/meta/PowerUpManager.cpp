@@ -5,8 +5,10 @@
 
 #include "core/EX_SceneObject.h"
 #include "core/GameManager.h"
+#include "core/RunSteps.h"
 #include "engine/ui/NumberFormat.h"
 #include "meta/SaveManager.h"
+#include "player/PlayerManager.h"
 #include "presentation/SoundManager.h"
 
 namespace {
@@ -171,7 +173,7 @@ void PowerUpManager::UpdateMessageWindow(const PowerUpData& data) {
         ReplacePlaceholder(text->text, std::to_string(data.maxLevel));
         EX_SceneObject::SetActiveSelf(text->sceneObject(), next.has_value());
     }
-    const float purse = GameManager::Inst ? GameManager::Inst->coin : 0;
+    const float purse = GameManager::Inst ? static_cast<float>(GameManager::Inst->purse.coins()) : 0;
     ShowBuyable(next && static_cast<float>(*next) <= purse);
     if (engine::UiText* text = purseText.get()) text->text = engine::NumberFormat::General(purse);
     if (engine::UiText* text = shortText.get()) EX_SceneObject::SetActiveSelf(text->sceneObject(), false);
@@ -192,8 +194,8 @@ void PowerUpManager::OnClickBuy() {
     if (!levels || currentPowerUpData.powerUpID < 0 || talent >= levels->size()) return;
     const std::optional<int> next = NextPrice(currentPowerUpData);
     if (!next) return;
-    if (!GameManager::Inst->ReduceCoin(static_cast<float>(*next))) {
-        const auto missing = static_cast<int>(std::ceil(static_cast<float>(*next) - GameManager::Inst->coin));
+    if (!GameManager::Inst->ReduceCoin(*next)) {
+        const int missing = *next - GameManager::Inst->purse.coins();
         if (engine::UiText* text = shortText.get()) {
             text->text = ShortText(missing);
             EX_SceneObject::SetActiveSelf(text->sceneObject(), true);
@@ -242,4 +244,8 @@ void PowerUpManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(purseText);
     map.Remap(nextButton);
     map.Remap(prevButton);
+}
+
+void PowerUpManager::ManagerAwake() {
+    RunSteps::talents = [] { PowerUpManager::Inst->TalentInit(PlayerManager::Inst->currentPlayerClass); };
 }

@@ -88,6 +88,10 @@ public:
 
     void RemapReferences(const engine::CloneMap& map) override;
 
+protected:
+    // Fills in its steps of the run's start and end (core/RunSteps.h).
+    void ManagerAwake() override;
+
 private:
     std::vector<PowerUpData>* PageData() const;
     std::vector<int>* PageLevels() const;

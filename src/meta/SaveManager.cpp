@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/RunSteps.h"
 #include "meta/NewcomerHints.h"
 #include "meta/PowerUpManager.h"
 #include "meta/SettingsManager.h"
+#include "player/HeroHooks.h"
 #include "results/ResultManager.h"
 
 namespace {
@@ -59,7 +61,7 @@ void SaveManager::Load() {
     SettingsManager& settings = *SettingsManager::Inst;
 
     // No play leaves the purse below zero; a file that says so (hand-edited, damaged) opens empty.
-    game.coin = std::max(s.GetFloat(kCoin, 0), 0.0f);
+    game.purse.Load(s.GetFloat(kCoin, 0));
     game.CoinTextUpdate();
 
     // Lists of another length or with levels past their talent's maximum are made to fit, so that
@@ -84,7 +86,7 @@ void SaveManager::Save(SaveKind kind) {
     if (!store) return;
     const PowerUpManager& shop = *PowerUpManager::Inst;
     const SettingsManager& settings = *SettingsManager::Inst;
-    store->SetFloat(kCoin, GameManager::Inst->coin);
+    store->SetFloat(kCoin, static_cast<float>(GameManager::Inst->purse.coins()));
     store->SetIntList(kPowerUp, shop.powerUpLevelList);
     store->SetIntList(kPowerUp2, shop.powerUpLevelList2);
     store->SetFloat(kSESlider, SliderValue(settings.seSlider));
@@ -109,4 +111,14 @@ void SaveManager::OnApplicationPause() {
 
 void SaveManager::OnApplicationQuit() {
     Save(SaveKind::Quit);
+}
+
+void SaveManager::ManagerAwake() {
+    HeroHooks::garlicTutorialDone = [] {
+        if (SaveManager::Inst) SaveManager::Inst->isTutorialGarlic = true;
+    };
+    RunSteps::garlicTutorialDone = [] { return SaveManager::Inst->isTutorialGarlic; };
+    RunSteps::saveCredit = [] {
+        if (SaveManager::Inst) SaveManager::Inst->Save(SaveKind::Credit);
+    };
 }

@@ -44,6 +44,8 @@ public:
     const std::string& lastFailure() const { return lastFailure_; }
 
 protected:
+    // Fills in its steps of the run's start and end (core/RunSteps.h).
+    void ManagerAwake() override;
     void ManagerStart() override;
 
 private:

@@ -5,7 +5,9 @@
 
 #include "core/EX_SceneObject.h"
 #include "core/GameManager.h"
+#include "core/RunSteps.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "player/Player.h"
 #include "presentation/SoundManager.h"
@@ -113,4 +115,15 @@ void SettingsManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(cameraHandle);
     map.Remap(okButton);
     map.Remap(pauseButton);
+}
+
+void SettingsManager::ManagerAwake() {
+    RunSteps::cameraOnHero = [] {
+        const GameManager& game = *GameManager::Inst;
+        engine::SceneObject& camera = game.cameraMain->sceneObject();
+        engine::SceneObject& hero = game.player->sceneObject();
+        camera.SetPosition({0, 0, static_cast<float>(SettingsManager::Inst->cameraPosition)});
+        hero.SetPosition({0, 0, 0});
+        camera.SetParent(&hero, true);
+    };
 }

@@ -57,6 +57,8 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
+    // Fills in its steps of the run's start and end (core/RunSteps.h).
+    void ManagerAwake() override;
     void Update() override;
 
 private:

@@ -4,11 +4,12 @@
 
 #include "core/GameManager.h"
 #include "engine/render/Animator.h"
+#include "pickups/PickupEvents.h"
 #include "pickups/UpgradeManager.h"
 #include "presentation/SoundManager.h"
-#include "results/ResultManager.h"
 
 void Coin::Start() {
+    GameManager::callInCoin = [](Coin& coin) { coin.GetAllCoins(); };
     GameManager::Inst->coinList.push_back(this);
 }
 
@@ -25,8 +26,8 @@ void Coin::GetAllCoins() {
 
 void Coin::PayOut(GameManager& game) {
     SoundManager::Inst->PlaySE(SEClip::GetCoin);
+    ++game.pickupTally.coins;  // the run's coin count, which the HUD shows
     UpgradeManager::Inst->GetCoin();
-    ResultManager::Inst->GetCoinCount();
-    ++game.pickupTally.coins;
+    if (PickupEvents::coinCollected) PickupEvents::coinCollected();
     std::erase_if(game.coinList, [this](const engine::Ref<Coin>& entry) { return entry == this; });
 }

@@ -3,12 +3,16 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/RunSteps.h"
+#include "enemies/EnemyHooks.h"
 #include "enemies/TimeManager.h"
 #include "pickups/Gem.h"
+#include "pickups/PowerUpGem.h"
 #include "pickups/UpgradeManager.h"
 #include "player/Player.h"
 #include "player/PlayerManager.h"
 #include "presentation/SoundManager.h"
+#include "weapons/ProjectilesManager.h"
 
 void ExpManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(gauge);
@@ -41,7 +45,7 @@ void ExpManager::LevelUp() {
 
     GameManager& game = *GameManager::Inst;
     Player* hero = game.player.get();
-    if (hero) ++hero->oneShotKnifes;
+    if (ProjectilesManager* weapons = ProjectilesManager::Inst.get()) ++weapons->oneShotKnifes;
     SoundManager::Inst->PlayImportantSE(SEClip::LevelUp);
     UpgradeManager::Inst->GetItem(PowerUp::LevelUp);
     if (hero && PlayerManager::Inst->currentPlayerClass == CharacterName::Shaman) hero->TempSpeedUp(1.0f);
@@ -60,4 +64,15 @@ void ExpManager::ShowLevel() {
 void ExpManager::ShowGauge(int exp) {
     if (engine::UiImage* image = gauge.get())
         image->SetFillAmount(needExp > 0 ? static_cast<float>(exp) / static_cast<float>(needExp) : 1.0f);
+}
+
+void ExpManager::ManagerAwake() {
+    RunSteps::experience = [] { ExpManager::Inst->Init(); };
+    EnemyHooks::heroLevel = [] { return ExpManager::Inst ? ExpManager::Inst->currentLevel : 1; };
+    EnemyHooks::takesUltimateItem = [](const engine::SceneObject& drop) {
+        const auto* gem = drop.GetComponent<PowerUpGem>();
+        const bool shaman =
+            PlayerManager::Inst && PlayerManager::Inst->currentPlayerClass == CharacterName::Shaman;
+        return gem && gem->powerUp == PowerUp::Penetration && shaman;
+    };
 }

@@ -33,6 +33,10 @@ public:
 
     void RemapReferences(const engine::CloneMap& map) override;
 
+protected:
+    // Fills in its steps of the run's start and end (core/RunSteps.h).
+    void ManagerAwake() override;
+
 private:
     void LevelUp();
     void ShowLevel();

@@ -7,8 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "pickups/ExpManager.h"
+#include "pickups/PickupEvents.h"
 #include "presentation/SoundManager.h"
-#include "results/ResultManager.h"
 
 void Gem::Start() {
     GameManager::Inst->gemList.push_back(this);
@@ -17,7 +17,7 @@ void Gem::Start() {
 void Gem::PayOut(GameManager& game) {
     SoundManager::Inst->PlaySERandomPitch(SEClip::GetGem);
     ExpManager::Inst->GainExp(exp);
-    ResultManager::Inst->GetGemCount();
+    if (PickupEvents::gemCollected) PickupEvents::gemCollected();
     ++game.pickupTally.gems;
     std::erase_if(game.gemList, [this](const engine::Ref<Gem>& entry) { return entry == this; });
 }

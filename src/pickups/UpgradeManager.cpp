@@ -4,11 +4,14 @@
 
 #include "core/EX_SceneObject.h"
 #include "core/GameManager.h"
+#include "core/RunSteps.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/RectTransform.h"
+#include "player/HeroHooks.h"
 #include "player/Player.h"
+#include "weapons/WeaponHooks.h"
 
 namespace {
 
@@ -42,7 +45,6 @@ void UpgradeManager::Init() {
         box->Init(i < powerUpItemDataList.size() ? &powerUpItemDataList[i] : nullptr);
     }
     std::fill(powerUpItemLevelList.begin(), powerUpItemLevelList.end(), 0);
-    getCoinThisGame = 0;
     if (coinText) coinText->text = "000000";
 }
 
@@ -84,9 +86,9 @@ engine::UiText* UpgradeManager::ShowPopup() {
 }
 
 void UpgradeManager::GetCoin() {
-    getCoinThisGame += 1;
     if (coinAnimation) coinAnimation->SetTrigger("GetCoin");
-    if (coinText) coinText->text = engine::NumberFormat::SixDigits(static_cast<long long>(getCoinThisGame));
+    const long long coins = GameManager::Inst ? GameManager::Inst->pickupTally.coins : 0;
+    if (coinText) coinText->text = engine::NumberFormat::SixDigits(coins);
 }
 
 int UpgradeManager::Level(PowerUp item) const {
@@ -108,4 +110,18 @@ float UpgradeManager::GetEnhancedPenetrationFromItem() const {
 
 void UpgradeManager::GetPickUpItem() {
     if (Player* hero = GameManager::Inst->player.get()) hero->GetPickUpItem(pickUpItemValue);
+}
+
+void UpgradeManager::ManagerAwake() {
+    RunSteps::items = [] { UpgradeManager::Inst->Init(); };
+    // Read live: an item gained mid-volley counts for the next knife thrown.
+    HeroHooks::itemSpeed = [] {
+        return UpgradeManager::Inst ? UpgradeManager::Inst->GetEnhancedSpeedFromItem() : 0.0f;
+    };
+    WeaponHooks::itemAttack = [] {
+        return UpgradeManager::Inst ? UpgradeManager::Inst->GetEnhancedAttackFromItem() : 0.0f;
+    };
+    WeaponHooks::itemPenetration = [] {
+        return UpgradeManager::Inst ? UpgradeManager::Inst->GetEnhancedPenetrationFromItem() : 0.0f;
+    };
 }

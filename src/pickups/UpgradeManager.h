@@ -2,7 +2,8 @@
 // The in-run items: attack, speed, penetration and pick-up range, each with a level that item
 // gems raise up to the item's maximum, shown as stars in the item's HUD box; the bonuses the
 // weapons and the hero read from those levels; the rising popup of every gain ("Attack UP",
-// "Level UP" ...); and the HUD counter of the coins collected in this run. Everything starts
+// "Level UP" ...); and the HUD counter of the coins collected in this run (the count itself is
+// GameManager's pickupTally.coins, which the coin raises before it calls GetCoin). Everything starts
 // from 0 at each run start and nothing of it is saved.
 //
 //   UpgradeManager::Inst->GetItem(PowerUp::Attack);    // an item gem collected
@@ -36,12 +37,10 @@ public:
     engine::Ref<engine::UiText> coinText;          // HUD coin counter
     engine::Ref<engine::Animator> coinAnimation;   // HUD coin icon, trigger "GetCoin"
 
-    // --- Run state ---
-    float getCoinThisGame = 0;
-
     // Run start: every box hidden with its icon, every level 0, the coin counter "000000".
     void Init();
     void GetItem(PowerUp powerUp);
+    // A coin collected: the icon bounces and the counter shows the run's coins.
     void GetCoin();
 
     float GetEnhancedAttackFromItem() const;
@@ -49,6 +48,10 @@ public:
     float GetEnhancedPenetrationFromItem() const;
     // The hero's pick-up circle grows by one level's worth.
     void GetPickUpItem();
+
+protected:
+    // Fills in its steps of the run's start and end (core/RunSteps.h).
+    void ManagerAwake() override;
 
 private:
     int Level(PowerUp item) const;

@@ -3,15 +3,17 @@
 #include "core/DebugManager.h"
 #include "core/EX_SceneObject.h"
 #include "core/GameManager.h"
+#include "enemies/EnemyHooks.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "pickups/UpgradeManager.h"
+#include "player/HeroHooks.h"
 #include "player/PlayerManager.h"
 #include "presentation/SoundManager.h"
 #include "weapons/Barrier.h"
 #include "weapons/ProjectilesManager.h"
+#include "weapons/WeaponHooks.h"
 
 namespace {
 
@@ -48,6 +50,20 @@ engine::Vec2 Player::MoveInput() const {
     return {h, v};
 }
 
+void Player::Awake() {
+    EnemyHooks::hitHero = [](float damage) {
+        if (Player* hero = GameManager::Inst->player.get()) hero->TakeDamage(damage);
+    };
+    WeaponHooks::heroFacing = [] {
+        const Player* hero = GameManager::Inst->player.get();
+        return hero ? hero->direction : engine::Vec2{};
+    };
+    WeaponHooks::heroDown = [] {
+        const Player* hero = GameManager::Inst->player.get();
+        return !hero || hero->isDead;
+    };
+}
+
 void Player::Start() {
     col = sceneObject().GetComponent<engine::CapsuleCollider>();
 }
@@ -68,8 +84,6 @@ void Player::Init() {
     defaultMoveSpeed = game.moveSpeed;
     attackSpeed = game.attackSpeed;
     if (getItemCircle) getItemCircle->radius = game.pickUp;
-    const DebugManager* debug = DebugManager::Inst.get();
-    oneShotKnifes = debug && debug->isDebugMode ? debug->haveKnifes : game.knifeOneShot;
     currentMoveSpeed = defaultMoveSpeed;
     tempSpeed = 0;
     levelUpSpeed = 0;
@@ -82,7 +96,6 @@ void Player::RevivePlayer() {
 
 void Player::Update() {
     engine::SceneObject& self = sceneObject();
-    GameManager& game = *GameManager::Inst;
 
     GarlicPower();
     if (sr) sr->sortingOrder = static_cast<int>(-100.0f * self.position().y);
@@ -94,9 +107,9 @@ void Player::Update() {
 
     const engine::Vec2 n = engine::Normalized(input);
     const engine::Vec2 zero{};
-    if (!engine::NearlyEqual(n, game.direction) && !engine::NearlyEqual(n, zero)) game.direction = n;
-    if (engine::NearlyEqual(game.direction, zero))
-        game.direction = self.localScale().x == 1 ? engine::Vec2{1, 0} : engine::Vec2{-1, 0};
+    if (!engine::NearlyEqual(n, direction) && !engine::NearlyEqual(n, zero)) direction = n;
+    if (engine::NearlyEqual(direction, zero))
+        direction = self.localScale().x == 1 ? engine::Vec2{1, 0} : engine::Vec2{-1, 0};
 
     if (getItemCircle) EX_SceneObject::SetActiveSelf(*getItemCircle, !isDead);
     if (isDead) {
@@ -107,7 +120,7 @@ void Player::Update() {
 
     Attack();
 
-    const float itemSpeed = UpgradeManager::Inst ? UpgradeManager::Inst->GetEnhancedSpeedFromItem() : 0.0f;
+    const float itemSpeed = HeroHooks::itemSpeed ? HeroHooks::itemSpeed() : 0.0f;
     const engine::Vec2 velocity = n * (itemSpeed + currentMoveSpeed + tempSpeed);
     if (rb) rb->SetVelocity(velocity);
     if (animator) animator->SetFloat("Speed", engine::Length(velocity));

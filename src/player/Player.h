@@ -20,6 +20,7 @@
 #include "engine/render/Gradient.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/UiEvent.h"
@@ -47,9 +48,11 @@ public:
     float garlicGradientDuration{};                    // seconds of one pass through the rainbow
 
     // --- Read by the rest of the game ---
-    std::int32_t oneShotKnifes{};  // projectiles per volley
     bool isGarlic = false;         // the garlic power is on
     bool isDead = false;           // cleared by the game controller at run start
+    // The hero's facing: the unit vector of its last movement, or (±1, 0) before any. The knives
+    // fly along it (WeaponHooks::heroFacing).
+    engine::Vec2 direction;
 
     void Init();
     void RevivePlayer();
@@ -67,6 +70,8 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
+    // Answers the enemies' and the weapons' questions about the hero (EnemyHooks, WeaponHooks).
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -1,8 +1,11 @@
 #include "player/PlayerManager.h"
 
 #include "core/EX_SceneObject.h"
+#include "core/GameManager.h"
+#include "core/RunSteps.h"
 #include "engine/animation/TweenShortcuts.h"
 #include "player/BattlePriest.h"
+#include "player/Player.h"
 #include "player/Shaman.h"
 #include "presentation/SoundManager.h"
 
@@ -63,7 +66,6 @@ void PlayerManager::OnClickPlayerSelectButton(int choiseCharacterID) {
     if (choiseCharacterID < 0 || choiseCharacterID > static_cast<int>(CharacterName::Shaman)) return;
     const auto character = static_cast<CharacterName>(choiseCharacterID);
     PlayButtonSound();
-    selectCharacter = character;
     CharacterSelectAnimation(character);
     CharacterSelect(character);
     isCharacterSelect = true;
@@ -102,4 +104,23 @@ void PlayerManager::CloseCharacterWindow() {
         if (box) StopAnimation(*box);
     }
     isCharacterSelect = false;
+}
+
+void PlayerManager::ManagerAwake() {
+    RunSteps::characterClasses = [] { PlayerManager::Inst->Init(); };
+    RunSteps::character = [] { PlayerManager::Inst->SelectCharacterInit(); };
+    RunSteps::hero = [] {
+        Player& hero = *GameManager::Inst->player;
+        hero.isDead = false;
+        hero.Init();
+        hero.RevivePlayer();
+        // Inactive until the first run, since its frame tick needs what Init sets up.
+        EX_SceneObject::SetActiveSelf(hero, true);
+    };
+    RunSteps::heroToStart = [] {
+        const GameManager& game = *GameManager::Inst;
+        game.player->sceneObject().SetPosition(game.gameStartPos->position());
+    };
+    RunSteps::characterChosen = [] { return PlayerManager::Inst->isCharacterSelect; };
+    RunSteps::closeCharacterWindow = [] { PlayerManager::Inst->CloseCharacterWindow(); };
 }

@@ -30,14 +30,14 @@ public:
     engine::Ref<engine::Animator> playerAnimation;          // the hero's animator
     // One per character, indexed by CharacterName.
     std::vector<std::shared_ptr<const engine::AnimatorController>> animationControllerList;
-    CharacterName currentPlayerClass = CharacterName::BattlePriest;  // whose Init and Attack run
+    // The chosen character: whose Init and Attack run, and whose talent page the run takes.
+    CharacterName currentPlayerClass = CharacterName::BattlePriest;
     engine::Ref<engine::SceneObject> characterSelectWindow;
     engine::Ref<engine::SceneObject> touchClosePanel;            // around the window; a tap closes it
     std::vector<engine::Ref<engine::UiImage>> characterBoxList;  // indexed by CharacterName
     engine::Ref<engine::SceneObject> gameStartButton;
     engine::Ref<engine::SceneObject> selectYourCharacterText;     // shown while nothing is chosen
     bool isCharacterSelect = false;                               // chosen since the window was last opened
-    CharacterName selectCharacter = CharacterName::BattlePriest;  // the talent page of the run
     engine::Color defaultColor;                                   // a box not chosen
     engine::Color targetColor;  // added to the chosen box's colour at the far end of its pulse
     float duration{};           // one half of the pulse
@@ -53,6 +53,10 @@ public:
     void StopAnimation(engine::UiImage& image);
 
     void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    // Fills in its steps of the run's start and end (core/RunSteps.h).
+    void ManagerAwake() override;
 
 private:
     void PlayerClassInit();

@@ -4,6 +4,7 @@
 
 #include "core/DebugManager.h"
 #include "core/EX_SceneObject.h"
+#include "core/RunSteps.h"
 #include "engine/ads/AdRequest.h"
 #include "engine/ads/AdSdk.h"
 #include "engine/scene/Log.h"
@@ -130,4 +131,11 @@ void ADManager::HandleRewardedAdClosed() {
     const bool closedEarly = !earnedReward;
     RefreshReward();
     if (closedEarly) ResultManager::Inst->AdvertClosedEarly();
+}
+
+void ADManager::ManagerAwake() {
+    RunSteps::requestAdverts = [] {
+        ADManager::Inst->RequestInterstitial();
+        ADManager::Inst->RequestReward();
+    };
 }

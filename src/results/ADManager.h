@@ -71,6 +71,8 @@ public:
     static constexpr int kNetworkErrorCode = 2;
 
 protected:
+    // Fills in its steps of the run's start and end (core/RunSteps.h).
+    void ManagerAwake() override;
     void ManagerStart() override;
     void Update() override;
 

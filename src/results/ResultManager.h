@@ -73,6 +73,8 @@ public:
     bool InterstitialCheck() { return screen.InterstitialCheck(); }
 
 protected:
+    // Fills in its steps of the run's start and end (core/RunSteps.h).
+    void ManagerAwake() override;
     void ManagerStart() override { pacing.Start(); }
     void Update() override { screen.Update(); }
 };

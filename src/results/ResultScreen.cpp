@@ -6,7 +6,9 @@
 
 #include "core/EX_SceneObject.h"
 #include "core/GameManager.h"
+#include "core/RunSteps.h"
 #include "core/TitleManager.h"
+#include "enemies/EnemyHooks.h"
 #include "enemies/TimeManager.h"
 #include "engine/animation/Ease.h"
 #include "engine/animation/Tween.h"
@@ -18,10 +20,12 @@
 #include "engine/ui/NumberFormat.h"
 #include "meta/PowerUpManager.h"
 #include "pickups/ExpManager.h"
+#include "pickups/PickupEvents.h"
 #include "player/PlayerManager.h"
 #include "presentation/SoundManager.h"
 #include "results/ADManager.h"
 #include "results/AdvertPacing.h"
+#include "results/ResultManager.h"
 #include "results/RunStatistics.h"
 
 namespace {
@@ -78,7 +82,7 @@ int ResultScreen::FlightCount(std::int32_t coins) {
 void ResultScreen::CreditRun() {
     if (coinsCredited_) return;
     coinsCredited_ = true;
-    purseAtResult_ = GameManager::Inst->coin;
+    purseAtResult_ = static_cast<float>(GameManager::Inst->purse.coins());
     firstResult_ = !isFirstPlay;
     if (firstResult_) {
         statistics_->getCoinCount += kFirstResultGift;
@@ -283,13 +287,27 @@ void ResultScreen::DoneButtonModel() {
 
 void ResultScreen::RecordRun() {
     const TimeManager& clock = *TimeManager::Inst;
-    const CharacterName character = PlayerManager::Inst->selectCharacter;
+    const CharacterName character = PlayerManager::Inst->currentPlayerClass;
     int talentLevels = 0;
     if (const PowerUpManager* shop = PowerUpManager::Inst.get())
         for (std::size_t talent = 0; talent < shop->powerUpDataList.size(); ++talent)
             talentLevels += shop->LevelOf(character, static_cast<int>(talent));
-    statistics_->finishedRuns.push_back({character, clock.minute * 60 + clock.seconds,
-                                         ExpManager::Inst->currentLevel, statistics_->enemyCount,
-                                         static_cast<int>(GameManager::Inst->coin - purseAtResult_),
-                                         advertTaken_, ExpManager::Inst->levelUpTimes, talentLevels});
+    statistics_->finishedRuns.push_back(
+        {character, clock.minute * 60 + clock.seconds, ExpManager::Inst->currentLevel, statistics_->enemyCount,
+         static_cast<int>(static_cast<float>(GameManager::Inst->purse.coins()) - purseAtResult_), advertTaken_,
+         ExpManager::Inst->levelUpTimes, talentLevels});
+}
+
+void ResultManager::ManagerAwake() {
+    RunSteps::statistics = [] { ResultManager::Inst->Init(); };
+    RunSteps::creditRun = [] {
+        if (ResultManager::Inst) ResultManager::Inst->CreditRun();
+    };
+    RunSteps::showResult = [] { ResultManager::Inst->ShowResult(); };
+    RunSteps::firstResultPaid = [] { return ResultManager::Inst->screen.isFirstPlay; };
+    EnemyHooks::killed = [] {
+        if (ResultManager::Inst) ResultManager::Inst->EnemyCount();
+    };
+    PickupEvents::gemCollected = [] { ResultManager::Inst->GetGemCount(); };
+    PickupEvents::coinCollected = [] { ResultManager::Inst->GetCoinCount(); };
 }

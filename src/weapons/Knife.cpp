@@ -7,8 +7,8 @@
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
-#include "pickups/UpgradeManager.h"
 #include "presentation/SoundManager.h"
+#include "weapons/WeaponHooks.h"
 
 void Knife::RemapReferences(const engine::CloneMap& map) {
     map.Remap(rb);
@@ -19,7 +19,7 @@ void Knife::OnEnable() {
     hitEnemy = nullptr;
     hitCount = 0;
     const GameManager& game = *GameManager::Inst;
-    direction = game.direction;
+    direction = WeaponHooks::heroFacing ? WeaponHooks::heroFacing() : engine::Vec2{};
     engine::SceneObject& self = sceneObject();
     rb = self.GetComponent<engine::RigidBody>();
     if (const engine::SceneObject* anchor = game.knifeAnchor.get()) self.SetPosition(anchor->position());
@@ -43,8 +43,7 @@ void Knife::OnTriggerEnter(engine::Collider& other) {
     CollisionCheck(*enemy);
     ++hitCount;
 
-    const float penetration =
-        UpgradeManager::Inst ? UpgradeManager::Inst->GetEnhancedPenetrationFromItem() : 0.0f;
+    const float penetration = WeaponHooks::Ask(WeaponHooks::itemPenetration);
     if (penetration < static_cast<float>(hitCount)) {
         isMoveStop = true;
         PoolStandby();

@@ -6,10 +6,10 @@
 #include "enemies/Enemy.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "pickups/UpgradeManager.h"
+#include "weapons/WeaponHooks.h"
 
 float Projectile::DamageCalc() const {
-    const float bonus = UpgradeManager::Inst ? UpgradeManager::Inst->GetEnhancedAttackFromItem() : 0.0f;
+    const float bonus = WeaponHooks::Ask(WeaponHooks::itemAttack);
     const float top = bonus + GameManager::Inst->maxAttackPower + 1;
     return std::trunc(engine::Random::Range(minAttackPower, top));
 }

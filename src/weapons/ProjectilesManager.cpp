@@ -1,12 +1,18 @@
 #include "weapons/ProjectilesManager.h"
 
+#include "core/DebugManager.h"
 #include "core/EX_SceneObject.h"
 #include "core/GameManager.h"
+#include "core/RunSteps.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "player/Player.h"
+#include "weapons/Barrier.h"
+#include "weapons/BattlePriestAttack.h"
+#include "weapons/DeathHand.h"
+#include "weapons/Knife.h"
+#include "weapons/WeaponHooks.h"
 
 namespace {
 
@@ -25,14 +31,12 @@ void Shift(engine::SceneObject& object, float r) {
 
 }  // namespace
 
-void ProjectilesManager::ManagerStart() {
-    player = GameManager::Inst->player;
-}
-
 void ProjectilesManager::Init() {
     knifePoolList.clear();
     deathHandPoolList.clear();
     barrierTimer = 0;
+    const DebugManager* debug = DebugManager::Inst.get();
+    oneShotKnifes = debug && debug->isDebugMode ? debug->haveKnifes : GameManager::Inst->knifeOneShot;
     if (Barrier* shield = barrier.get()) shield->ChangeColor();
 }
 
@@ -43,8 +47,9 @@ void ProjectilesManager::Update() {
 
 void ProjectilesManager::IncreaseBarrierTimer() {
     const GameManager& game = *GameManager::Inst;
-    const Player* hero = game.player.get();
-    if (!game.isGameStart || !hero || hero->isDead || !(barrierTimer > game.increaseBarrierTime)) return;
+    if (!game.isGameStart || !game.player || (WeaponHooks::heroDown && WeaponHooks::heroDown()) ||
+        !(barrierTimer > game.increaseBarrierTime))
+        return;
     barrierTimer = 0;
     if (Barrier* shield = barrier.get()) shield->IncreaseBarrier();
 }
@@ -85,7 +90,7 @@ engine::Routine ProjectilesManager::InstantiateDeathHandMultiple() {
 template <class T>
 engine::Routine ProjectilesManager::Volley(std::vector<engine::Ref<T>>& pool, engine::Ref<T> prototype) {
     // The volley's size is fixed when it begins; a level-up during it counts from the next one.
-    const int count = player ? player->oneShotKnifes : 0;
+    const int count = oneShotKnifes;
     for (int i = 0; i < count; ++i) {
         const T* source = prototype.get();
         if (!source) co_return;
@@ -110,4 +115,8 @@ T* ProjectilesManager::Take(std::vector<engine::Ref<T>>& pool, const T& prototyp
     T* clone = made.GetComponent<T>();
     pool.emplace_back(clone);
     return clone;
+}
+
+void ProjectilesManager::ManagerAwake() {
+    RunSteps::projectiles = [] { ProjectilesManager::Inst->Init(); };
 }

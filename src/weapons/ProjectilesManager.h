@@ -6,7 +6,7 @@
 //   ProjectilesManager::Inst->Init();          // empty pools, timer 0, barrier colour
 //   ProjectilesManager::Inst->KnifeFire();     // one volley, thrown over the next frames
 //
-// A volley reads the hero's oneShotKnifes once, then for each projectile takes the first inactive
+// A volley reads oneShotKnifes once, then for each projectile takes the first inactive
 // one of its pool (or clones the template when all are busy), shifts every one but the first by a
 // random offset and waits a random time. Volleys run side by side and share the pools; pooled
 // projectiles are children of the game controller's projectiles field and are never destroyed
@@ -18,12 +18,11 @@
 #include "core/SingletonManager.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "weapons/Barrier.h"
-#include "weapons/BattlePriestAttack.h"
-#include "weapons/DeathHand.h"
-#include "weapons/Knife.h"
 
-class Player;
+class Barrier;
+class BattlePriestAttack;
+class DeathHand;
+class Knife;
 
 class ProjectilesManager : public SingletonManager<ProjectilesManager> {
 public:
@@ -34,12 +33,15 @@ public:
     engine::Ref<Barrier> barrier;                          // the barrier around the hero
 
     // --- Run state ---
-    engine::Ref<Player> player;  // the game controller's hero, taken at first activation
-    bool isBarrier = false;      // the current class has barrier charges
-    float barrierTimer = 0;      // since the barrier last gained or lost a charge, or the run began
+    // Projectiles per volley, knives or death hands: the run parameter knifeOneShot at run start
+    // (DebugManager's haveKnifes in debug mode), one more at every level (ExpManager::LevelUp).
+    std::int32_t oneShotKnifes{};
+    bool isBarrier = false;  // the current class has barrier charges
+    float barrierTimer = 0;  // since the barrier last gained or lost a charge, or the run began
     std::vector<engine::Ref<Knife>> knifePoolList;
     std::vector<engine::Ref<DeathHand>> deathHandPoolList;
 
+    // Run start: empty pools, timer 0, barrier colour, the first volley size.
     void Init();
     void KnifeFire();
     void DeathHandFire();
@@ -51,7 +53,8 @@ public:
     void IncreaseBarrierTimer();
 
 protected:
-    void ManagerStart() override;
+    // Fills in its steps of the run's start and end (core/RunSteps.h).
+    void ManagerAwake() override;
     void Update() override;
 
 private:

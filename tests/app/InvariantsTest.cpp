@@ -40,7 +40,7 @@ TEST(Invariants, HoldThroughAResultScreenThatPaysItsBonusOnce) {
     EXPECT_EQ(RunChecked(t, t.invariants, 2), std::nullopt);
     t.result->DoneButtonModel();
     EXPECT_EQ(RunChecked(t, t.invariants, 1), std::nullopt);
-    EXPECT_FLOAT_EQ(t.game->coin, 100);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 100);
 }
 
 TEST(Invariants, CatchABonusPaidTwice) {
@@ -55,7 +55,7 @@ TEST(Invariants, CatchABonusPaidTwice) {
 TEST(Invariants, CatchABonusLostWhenNoAdvertCame) {
     BonusOffered t;
     t.result->OnlickADButton();
-    t.game->coin -= 90;  // as if the bonus had never been paid
+    t.game->purse.Set(t.game->purse.coins() - 90);  // as if the bonus had never been paid
     t.result->DoneButtonModel();
     std::optional<std::string> broken = RunChecked(t, t.invariants, 1);
     ASSERT_TRUE(broken);
@@ -75,7 +75,7 @@ TEST(Invariants, CatchARunWhoseCoinsAreNotInThePurseAtTheFall) {
     EXPECT_EQ(RunChecked(t, invariants, 0.5f), std::nullopt);
     t.game->GameOver();
     EXPECT_EQ(RunChecked(t, invariants, 0.5f), std::nullopt);
-    t.game->coin -= 6;  // as if the fall had credited nothing
+    t.game->purse.Set(t.game->purse.coins() - 6);  // as if the fall had credited nothing
     std::optional<std::string> broken = RunChecked(t, invariants, 0.1f);
     ASSERT_TRUE(broken);
     EXPECT_NE(broken->find("not credited"), std::string::npos) << *broken;
@@ -85,7 +85,7 @@ TEST(Invariants, CatchAPurseBelowZero) {
     TestScene t({.menus = true, .resultScreen = true});
     t.Start();
     Invariants invariants;
-    t.game->coin = -1;
+    t.game->purse.Set(-1);
     std::optional<std::string> broken = invariants.Check();
     ASSERT_TRUE(broken);
     EXPECT_NE(broken->find("purse"), std::string::npos) << *broken;

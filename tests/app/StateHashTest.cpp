@@ -28,7 +28,7 @@ TEST(StateHash, ChangesWithEveryValueOfTheGameThatTheReportShows) {
         scene.Frame(1.0f / 60.0f);
     GameManager& game = *GameManager::Inst;
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
-        {"purse", [&] { game.coin += 1; }},
+        {"purse", [&] { game.purse.Set(game.purse.coins() + 1); }},
         {"talent", [] { PowerUpManager::Inst->powerUpLevelList[2] += 1; }},
         {"shaman talent", [] { PowerUpManager::Inst->powerUpLevelList2[0] += 1; }},
         {"hero hit points", [&] { game.player->hp->currentHP -= 0.5f; }},

@@ -9,11 +9,13 @@
 #include "core/GameManager.h"
 #include "core/TitleManager.h"
 #include "enemies/TimeManager.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "player/Player.h"
 #include "assembly/GameScene.h"
+#include "weapons/Barrier.h"
 #include "weapons/ProjectilesManager.h"
 
 namespace {

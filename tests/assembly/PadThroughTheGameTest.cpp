@@ -160,7 +160,7 @@ TEST(PadThroughTheGame, TitleRunResultsAndABoughtTalentWithThePadAlone) {
         60));
     g.Seconds(8);
 
-    game.coin = 5000;  // whatever the run earned, enough for any talent
+    game.purse.Set(5000);  // whatever the run earned, enough for any talent
     PowerUpManager& shop = *PowerUpManager::Inst;
     g.PressOn("OpenPowerUp");
     ASSERT_TRUE(shop.powerUpWindow->activeSelf());
@@ -174,7 +174,7 @@ TEST(PadThroughTheGame, TitleRunResultsAndABoughtTalentWithThePadAlone) {
     const int before = shop.powerUpLevelList2[static_cast<std::size_t>(talent)];
     g.PressOn("BuyButton");
     EXPECT_EQ(shop.powerUpLevelList2[static_cast<std::size_t>(talent)], before + 1);
-    EXPECT_LT(game.coin, 5000);
+    EXPECT_LT(game.purse.coins(), 5000);
     g.Press(SDL_CONTROLLER_BUTTON_B);
     EXPECT_FALSE(shop.powerUpWindow->activeSelf());
     EXPECT_EQ(g.Focused(), "OpenPowerUp");  // back where it left the title

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/TitleManager.h"
+#include "engine/ui/UiText.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "results/ResultManager.h"
@@ -38,7 +39,7 @@ TEST(ResultBuilder, GameOverLeadsThroughTheResultWindowBackToTheTitle) {
     ASSERT_TRUE(ClickWhenShown(scene, "gameOverButton", 5));
     scene.Frame(kFrame);
     EXPECT_TRUE(result.screen.result->activeInHierarchy());
-    EXPECT_FLOAT_EQ(GameManager::Inst->coin, 11);  // the run's coin and the first-result gift
+    EXPECT_FLOAT_EQ(GameManager::Inst->purse.coins(), 11);  // the run's coin and the first-result gift
 
     // The bonus is offered first; its caption carries the first result's multiplier.
     ASSERT_TRUE(ClickWhenShown(scene, "adButton", 10));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "engine/ui/UiText.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -122,7 +123,7 @@ TEST(RunEnd, GivingUpAsksFirstThenEndsTheRunAsADeathDoes) {
     EXPECT_TRUE(game.Shown("adButton")) << "the first result's advert offer";
     ASSERT_TRUE(game.Click("gotoTitleButton"));
     ASSERT_EQ(ResultManager::Inst->statistics.finishedRuns.size(), 1u);
-    EXPECT_FLOAT_EQ(GameManager::Inst->coin, kFirstResultGift);
+    EXPECT_FLOAT_EQ(GameManager::Inst->purse.coins(), kFirstResultGift);
 }
 
 TEST(RunEnd, TheRunsCoinsAreSavedFromTheGameOverPanelOn) {
@@ -143,13 +144,13 @@ TEST(RunEnd, TheRunsCoinsAreSavedFromTheGameOverPanelOn) {
                     game.Frames(30);
                     ASSERT_TRUE(game.Shown("ResultVeil"));
                 }
-                EXPECT_FLOAT_EQ(GameManager::Inst->coin, due);
+                EXPECT_FLOAT_EQ(GameManager::Inst->purse.coins(), due);
                 if (leave == Leave::Background) SaveManager::Inst->OnApplicationPause();
                 if (leave == Leave::Quit) SaveManager::Inst->OnApplicationQuit();
                 EXPECT_FLOAT_EQ(folder.CoinsOnDisk(), due);
             }
             Game relaunched(folder.path);
-            EXPECT_FLOAT_EQ(GameManager::Inst->coin, due);
+            EXPECT_FLOAT_EQ(GameManager::Inst->purse.coins(), due);
             EXPECT_EQ(GameManager::Inst->coinText->text, std::to_string(static_cast<int>(due)));
             EXPECT_TRUE(ResultManager::Inst->screen.isFirstPlay) << "the gift would come twice";
         }

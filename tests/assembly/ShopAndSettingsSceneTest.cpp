@@ -80,7 +80,7 @@ TEST(ShopAndSettingsScene, BuySaysWhatIsMissingAndIsDimmedWhenItCannotBuy) {
     const int price = shop.powerUpDataList[0].priceList[0];
     ASSERT_GT(price, 4);
     const int held = price - 3;  // three coins short
-    GameManager::Inst->coin = static_cast<float>(held);
+    GameManager::Inst->purse.Set(static_cast<float>(held));
     ASSERT_TRUE(ui.ClickButton("OpenPowerUp"));
     Frames(scene, 1);
     const engine::Color bright = engine::Color::White();
@@ -100,10 +100,10 @@ TEST(ShopAndSettingsScene, BuySaysWhatIsMissingAndIsDimmedWhenItCannotBuy) {
     EXPECT_TRUE(shop.shortText->sceneObject().activeInHierarchy());
     EXPECT_EQ(shop.shortText->text, "3 more coins needed");
     EXPECT_EQ(shop.powerUpLevelList[0], 0);
-    EXPECT_FLOAT_EQ(GameManager::Inst->coin, static_cast<float>(held));
+    EXPECT_FLOAT_EQ(GameManager::Inst->purse.coins(), static_cast<float>(held));
     EXPECT_EQ(PowerUpManager::ShortText(1), "1 more coin needed");
 
-    GameManager::Inst->coin = 100000;
+    GameManager::Inst->purse.Set(100000);
     ASSERT_TRUE(ui.ClickButton("PowerUpBox3"));
     EXPECT_EQ(marked(), 3);
     EXPECT_FALSE(shop.shortText->sceneObject().activeInHierarchy()) << "another talent keeps the old message";
@@ -116,10 +116,10 @@ TEST(ShopAndSettingsScene, BuySaysWhatIsMissingAndIsDimmedWhenItCannotBuy) {
     EXPECT_FALSE(shop.maxLevel->sceneObject().activeInHierarchy());
     EXPECT_FALSE(shop.priceCoin->activeInHierarchy());
     EXPECT_NE(shop.buyButton->normalColor, bright);
-    const float purse = GameManager::Inst->coin;
+    const float purse = static_cast<float>(GameManager::Inst->purse.coins());
     ASSERT_TRUE(ui.ClickButton("BuyButton"));
     EXPECT_FALSE(shop.shortText->sceneObject().activeInHierarchy());
-    EXPECT_FLOAT_EQ(GameManager::Inst->coin, purse);
+    EXPECT_FLOAT_EQ(GameManager::Inst->purse.coins(), purse);
     EXPECT_EQ(shop.purseText->text, GameManager::Inst->coinText->text);
 }
 

@@ -186,10 +186,10 @@ TEST(GameManager, GainCoinAppliesTheRichBonusAndKeepsWholeCoins) {
     for (const Case& c : cases) {
         TestScene t({.menus = true});
         t.Start();
-        t.game->coin = 100;
+        t.game->purse.Set(100);
         t.game->rich = c.rich;
         t.game->GainCoin(c.value);
-        EXPECT_FLOAT_EQ(t.game->coin, 100 + c.gained) << "rich " << c.rich << ", value " << c.value;
+        EXPECT_FLOAT_EQ(t.game->purse.coins(), 100 + c.gained) << "rich " << c.rich << ", value " << c.value;
         EXPECT_EQ(t.game->coinText->text, std::to_string(100 + static_cast<int>(c.gained)));
     }
 }
@@ -197,12 +197,12 @@ TEST(GameManager, GainCoinAppliesTheRichBonusAndKeepsWholeCoins) {
 TEST(GameManager, ReduceCoinPaysTheExactPriceAndRefusesOneCoinMore) {
     TestScene t({.menus = true});
     t.Start();
-    t.game->coin = 40;
+    t.game->purse.Set(40);
     EXPECT_FALSE(t.game->ReduceCoin(41));
-    EXPECT_FLOAT_EQ(t.game->coin, 40);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 40);
 
     EXPECT_TRUE(t.game->ReduceCoin(40));
-    EXPECT_FLOAT_EQ(t.game->coin, 0);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 0);
     EXPECT_EQ(t.game->coinText->text, "0");
 }
 
@@ -212,7 +212,7 @@ TEST(GameManager, PurseLabelTurnsScientificFromTenMillion) {
     const std::pair<float, const char*> cases[] = {
         {0, "0"}, {9999999, "9999999"}, {10000000, "1E+07"}, {12345678, "1.234568E+07"}};
     for (const auto& [coins, label] : cases) {
-        t.game->coin = coins;
+        t.game->purse.Set(coins);
         t.game->CoinTextUpdate();
         EXPECT_EQ(t.game->coinText->text, label);
     }

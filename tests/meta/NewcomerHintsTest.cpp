@@ -115,7 +115,7 @@ TEST(NewcomerHints, TheSaveKeepsTheDoneHintsAndOlderFilesLoadAsBeforeWithEveryHi
         TempFolder folder("meta-test");
         folder.Write(std::string(R"({"Coin": 250.0, "FirstPlay": true, "TutorialCarlic": true)") + c.hints + "}");
         Game game(folder);
-        EXPECT_FLOAT_EQ(GameManager::Inst->coin, 250) << c.hints;
+        EXPECT_FLOAT_EQ(GameManager::Inst->purse.coins(), 250) << c.hints;
         EXPECT_TRUE(ResultManager::Inst->screen.isFirstPlay) << c.hints;
         EXPECT_TRUE(SaveManager::Inst->isTutorialGarlic) << c.hints;
         for (int i = 0; i < kHintCount; ++i)

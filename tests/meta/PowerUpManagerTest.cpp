@@ -16,35 +16,35 @@ TEST(PowerUpManager, BuyingRaisesTheLevelOnlyWhenThePurseCoversThePriceUpToMax) 
     TestScene t({.menus = true, .shop = true});
     t.Start();
     PowerUpManager& shop = *t.powerUp;
-    t.game->coin = 99;
+    t.game->purse.Set(99);
     shop.OpenPowerUp();
     EXPECT_EQ(shop.price->text, "100");
     EXPECT_EQ(shop.maxLevel->text, "MAX 3");
 
     shop.OnClickBuy();  // one coin short: nothing changes
     EXPECT_EQ(shop.powerUpLevelList[0], 0);
-    EXPECT_FLOAT_EQ(t.game->coin, 99);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 99);
 
-    t.game->coin = 100;
+    t.game->purse.Set(100);
     shop.OnClickBuy();
     EXPECT_EQ(shop.powerUpLevelList[0], 1);
-    EXPECT_FLOAT_EQ(t.game->coin, 0);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 0);
     EXPECT_EQ(StarsShown(*t.boxes[0]), 1);
     EXPECT_EQ(shop.price->text, "200");
     EXPECT_EQ(shop.maxLevel->text, "MAX 3");
 
-    t.game->coin = 1000;
+    t.game->purse.Set(1000);
     shop.OnClickBuy();
     shop.OnClickBuy();
     EXPECT_EQ(shop.powerUpLevelList[0], 3);
-    EXPECT_FLOAT_EQ(t.game->coin, 500);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 500);
     EXPECT_EQ(shop.price->text, "MAX");
     EXPECT_EQ(shop.maxLevel->text, "MAX 3");
     EXPECT_EQ(StarsShown(*t.boxes[0]), 3);
 
     shop.OnClickBuy();  // at the maximum: nothing more
     EXPECT_EQ(shop.powerUpLevelList[0], 3);
-    EXPECT_FLOAT_EQ(t.game->coin, 500);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 500);
     EXPECT_EQ(shop.powerUpLevelList2[0], 0);  // the other character's page is untouched
 }
 
@@ -53,13 +53,13 @@ TEST(PowerUpManager, ATalentStopsAtItsMaximumWhenItsPriceListRunsLonger) {
     TestScene t({.menus = true, .shop = true});
     t.powerUp->powerUpDataList[1] = TalentRow(1, "Life", 2, {10, 20, 30, 40});
     t.Start();
-    t.game->coin = 1000;
+    t.game->purse.Set(1000);
     t.powerUp->OpenPowerUp();
     t.powerUp->OnClickPower(1);
     for (int press = 0; press < 4; ++press)
         t.powerUp->OnClickBuy();
     EXPECT_EQ(t.powerUp->powerUpLevelList[1], 2);
-    EXPECT_FLOAT_EQ(t.game->coin, 970);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 970);
     EXPECT_EQ(t.powerUp->price->text, "MAX");
 }
 
@@ -67,7 +67,7 @@ TEST(PowerUpManager, ABoxPressSelectsItsTalentAndBuysOnTheCurrentPage) {
     TestScene t({.menus = true, .shop = true});
     t.Start();
     PowerUpManager& shop = *t.powerUp;
-    t.game->coin = 50;
+    t.game->purse.Set(50);
     shop.OpenPowerUp();
     shop.NextButton();
     t.Frames(1);  // the boxes start and take their places
@@ -82,7 +82,7 @@ TEST(PowerUpManager, ABoxPressSelectsItsTalentAndBuysOnTheCurrentPage) {
     shop.OnClickBuy();
     EXPECT_EQ(shop.powerUpLevelList2[1], 1);
     EXPECT_EQ(shop.powerUpLevelList[1], 0);
-    EXPECT_FLOAT_EQ(t.game->coin, 45);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 45);
     EXPECT_EQ(StarsShown(*t.boxes[1]), 1);
 }
 

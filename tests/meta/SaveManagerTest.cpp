@@ -22,7 +22,7 @@ TEST(SaveManager, AllEightKeysComeBackAfterARestart) {
     {
         TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
         t.Start();
-        t.game->coin = 1234;
+        t.game->purse.Set(1234);
         t.powerUp->powerUpLevelList = {1, 2, 0, 0, 0, 0, 0, 0, 0};
         t.powerUp->powerUpLevelList2 = {0, 1, 0, 0, 0, 0, 0, 0, 0};
         t.settings->seSlider->SetValue(0.25f);
@@ -34,7 +34,7 @@ TEST(SaveManager, AllEightKeysComeBackAfterARestart) {
     }
     TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
     t.Start();
-    EXPECT_FLOAT_EQ(t.game->coin, 1234);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 1234);
     EXPECT_EQ(t.game->coinText->text, "1234");
     EXPECT_EQ(t.powerUp->powerUpLevelList, (std::vector<int>{1, 2, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(t.powerUp->powerUpLevelList2, (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0}));
@@ -56,7 +56,7 @@ TEST(SaveManager, FirstLaunchStartsFromTheScenesValues) {
     TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
     t.powerUp->powerUpLevelList = {1, 0, 0, 0, 0, 0, 0, 0, 0};
     t.Start();
-    EXPECT_FLOAT_EQ(t.game->coin, 0);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 0);
     EXPECT_EQ(t.powerUp->powerUpLevelList, (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(t.powerUp->powerUpLevelList2, kZeros);
     EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.8f);
@@ -81,7 +81,7 @@ TEST(SaveManager, PurchasesCreditsAndTheBackgroundSaveSurviveAKill) {
     {
         TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
         t.Start();
-        EXPECT_FLOAT_EQ(t.game->coin, 57);
+        EXPECT_FLOAT_EQ(t.game->purse.coins(), 57);
         EXPECT_EQ(t.powerUp->powerUpLevelList[0], 1);
 
         engine::AppEvents::Reset();
@@ -95,7 +95,7 @@ TEST(SaveManager, PurchasesCreditsAndTheBackgroundSaveSurviveAKill) {
     }
     TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
     t.Start();
-    EXPECT_FLOAT_EQ(t.game->coin, 57);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 57);
     EXPECT_EQ(t.powerUp->powerUpLevelList[0], 1);
     EXPECT_FLOAT_EQ(t.settings->bgmSlider->value(), 0.1f);
 }
@@ -169,14 +169,14 @@ TEST(SaveManager, AnUnreadableFileStartsFromDefaultsAndIsReplacedByTheNextSave) 
         {
             TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
             t.Start();
-            EXPECT_FLOAT_EQ(t.game->coin, 0);
+            EXPECT_FLOAT_EQ(t.game->purse.coins(), 0);
             EXPECT_EQ(t.powerUp->powerUpLevelList, kZeros);
             EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.8f);
             t.game->GainCoin(30);
         }
         TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
         t.Start();
-        EXPECT_FLOAT_EQ(t.game->coin, 30);
+        EXPECT_FLOAT_EQ(t.game->purse.coins(), 30);
     }
 }
 
@@ -186,7 +186,7 @@ TEST(SaveManager, WholeNumberFloatsLoadTheTalents) {
     folder.Write(R"({"Coin":1234.0,"PowerUp":[1.0,2.0,0,0,1,0,0,0,0]})");
     TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
     t.Start();
-    EXPECT_FLOAT_EQ(t.game->coin, 1234);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 1234);
     EXPECT_EQ(t.powerUp->powerUpLevelList, (std::vector<int>{1, 2, 0, 0, 1, 0, 0, 0, 0}));
 }
 
@@ -202,7 +202,7 @@ TEST(SaveManager, WrongTypesAndOddLevelListsKeepEveryOtherValue) {
     folder.Write(text);
     TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
     t.Start();
-    EXPECT_FLOAT_EQ(t.game->coin, 0);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 0);
     EXPECT_EQ(t.powerUp->powerUpLevelList, (std::vector<int>{2, 2, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(t.powerUp->powerUpLevelList2, (std::vector<int>{3, 0, 0, 0, 0, 0, 0, 0, 0, 5}));
     EXPECT_FLOAT_EQ(t.settings->seSlider->value(), 0.8f);
@@ -212,12 +212,12 @@ TEST(SaveManager, WrongTypesAndOddLevelListsKeepEveryOtherValue) {
     EXPECT_TRUE(t.save->isTutorialGarlic);
 
     // The clamped talents show and sell as their maximum, without reading past their prices.
-    t.game->coin = 1000;
+    t.game->purse.Set(1000);
     t.powerUp->OpenPowerUp();
     t.powerUp->OnClickPower(1);
     EXPECT_EQ(t.powerUp->price->text, "MAX");
     t.powerUp->OnClickBuy();
-    EXPECT_FLOAT_EQ(t.game->coin, 1000);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 1000);
     t.powerUp->TalentInit(CharacterName::BattlePriest);
     EXPECT_EQ(t.game->playerMaxLevel, t.game->defaultPlayerMaxLevel + 2);
 
@@ -231,7 +231,7 @@ TEST(SaveManager, APurseBelowZeroOpensEmpty) {
     folder.Write(R"({"Coin": -250})");
     TestScene t({.menus = true, .shop = true, .settingsWindow = true, .saveFolder = folder.path});
     t.Start();
-    EXPECT_FLOAT_EQ(t.game->coin, 0);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 0);
 }
 
 }  // namespace

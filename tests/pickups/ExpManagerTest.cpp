@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/TestScene.h"
+#include "weapons/ProjectilesManager.h"
 
 namespace {
 
@@ -23,14 +24,15 @@ TEST(ExpManager, GainsRaiseOneLevelAtMostAndCarryTheSurplus) {
     };
     for (const Case& c : cases) {
         TestScene s({.frame = 1.0f / 60, .pickups = true});
-        const int knifes = s.hero->oneShotKnifes;
+        auto& weapons = s.scene.CreateObject("ProjectilesManager").AddComponent<ProjectilesManager>();
+        const int knifes = weapons.oneShotKnifes;
         for (int gain : c.gains)
             s.exp->GainExp(gain);
         EXPECT_EQ(s.exp->currentLevel, c.level);
         EXPECT_EQ(s.exp->currentExp, c.exp);
         EXPECT_FLOAT_EQ(s.gauge->fillAmount(), c.fill);
         EXPECT_EQ(s.levelText->text, "Lv " + std::to_string(c.level));
-        EXPECT_EQ(s.hero->oneShotKnifes, knifes + c.level - 1);  // one projectile more per level
+        EXPECT_EQ(weapons.oneShotKnifes, knifes + c.level - 1);  // one projectile more per level
     }
 }
 

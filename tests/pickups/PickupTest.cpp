@@ -99,7 +99,7 @@ TEST(Pickup, ACalledInCoinFliesStraightHomeAndIgnoresTheCircle) {
         EXPECT_FALSE(animator.GetBool("Start"));
         last = now;
     }
-    EXPECT_EQ(s.upgrade->getCoinThisGame, 1);
+    EXPECT_EQ(s.game->pickupTally.coins, 1);
     EXPECT_EQ(s.result->statistics.getCoinCount, 1);
 }
 
@@ -166,7 +166,7 @@ TEST(Pickup, EveryKindTheCircleTouchesJumpsHomesAndPaysOnce) {
         {Tags::kGem, [&](TestScene& s) { s.Pickup<Gem>(Tags::kGem, kInsideTheCircle).exp = 3; },
          [](const TestScene& s) { return s.exp->currentExp / 3; }, &PickupTally::gems},
         {Tags::kCoin, [&](TestScene& s) { s.Pickup<Coin>(Tags::kCoin, kInsideTheCircle); },
-         [](const TestScene& s) { return static_cast<int>(s.upgrade->getCoinThisGame); },
+         [](const TestScene& s) { return static_cast<int>(s.game->pickupTally.coins); },
          &PickupTally::coins},
         {Tags::kPowerUp,
          [&](TestScene& s) {

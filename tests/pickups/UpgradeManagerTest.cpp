@@ -147,24 +147,28 @@ TEST(UpgradeManagerTest, ThePopupRisesOverTheHeroFromItsStartHeightAndRemovesIts
 TEST(UpgradeManagerTest, TheCoinCounterShowsSixDigitsFromZero) {
     ItemScene field;
     EXPECT_EQ(field.upgrade->coinText->text, "000000");
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 12; ++i) {
+        ++field.game->pickupTally.coins;  // as a collected coin does first
         field.upgrade->GetCoin();
+    }
     EXPECT_EQ(field.upgrade->coinText->text, "000012");
-    EXPECT_FLOAT_EQ(field.upgrade->getCoinThisGame, 12);
 }
 
 TEST(UpgradeManagerTest, RunStartHidesEveryBoxAndClearsEveryBonus) {
     ItemScene field;
     for (PowerUp item : {PowerUp::Attack, PowerUp::Speed, PowerUp::Penetration, PowerUp::PickUp})
         field.upgrade->GetItem(item);
+    ++field.game->pickupTally.coins;
     field.upgrade->GetCoin();
     field.upgrade->Init();
+    field.game->pickupTally = {};  // the run's start clears the run's count with the items
     for (PowerUp item : {PowerUp::Attack, PowerUp::Speed, PowerUp::Penetration, PowerUp::PickUp})
         EXPECT_FALSE(field.Shown(item));
     EXPECT_FLOAT_EQ(field.upgrade->GetEnhancedAttackFromItem(), 0);
     EXPECT_FLOAT_EQ(field.upgrade->GetEnhancedSpeedFromItem(), 0);
     EXPECT_FLOAT_EQ(field.upgrade->GetEnhancedPenetrationFromItem(), 0);
     EXPECT_EQ(field.upgrade->coinText->text, "000000");
+    ++field.game->pickupTally.coins;
     field.upgrade->GetCoin();  // the new run counts from zero, not on from the last run's coins
     EXPECT_EQ(field.upgrade->coinText->text, "000001");
 }

@@ -81,7 +81,6 @@ TEST_F(PlayerManagerTest, TheStartButtonNeedsAChoiceEveryTimeTheWindowOpens) {
 
     manager->OnClickPlayerSelectButton(static_cast<int>(CharacterName::Shaman));
     EXPECT_TRUE(manager->isCharacterSelect);
-    EXPECT_EQ(manager->selectCharacter, CharacterName::Shaman);
     EXPECT_EQ(manager->currentPlayerClass, CharacterName::Shaman);
     EXPECT_EQ(manager->playerAnimation->controller(), shamanLook);
     EXPECT_TRUE(Shown(manager->gameStartButton));

@@ -164,7 +164,7 @@ TEST_F(PlayerTest, KeysTurnTheHeroSetItsDirectionAndMoveItAtOneSpeedInEveryDirec
         Frames(1);
         SCOPED_TRACE(testing::Message() << "input " << step.h << ", " << step.v);
         EXPECT_EQ(hero->localScale().x, step.facing);
-        ExpectVec(game->direction, step.direction);
+        ExpectVec(player->direction, step.direction);
         ExpectVec(rb->velocity(), step.velocity);
         EXPECT_NEAR(animator->GetFloat("Speed"), engine::Length(step.velocity), 1e-4f);
     }
@@ -172,9 +172,9 @@ TEST_F(PlayerTest, KeysTurnTheHeroSetItsDirectionAndMoveItAtOneSpeedInEveryDirec
 
 TEST_F(PlayerTest, BeforeAnyMovementAHeroFacingLeftAimsLeft) {
     hero->SetLocalScale({-1, 1, 1});
-    game->direction = {};
+    player->direction = {};
     Frames(1);
-    ExpectVec(game->direction, {-1, 0});
+    ExpectVec(player->direction, {-1, 0});
 }
 
 TEST_F(PlayerTest, TheStickMovesAtFullSpeedAndTakesOverEachAxisItDeflects) {
@@ -186,7 +186,7 @@ TEST_F(PlayerTest, TheStickMovesAtFullSpeedAndTakesOverEachAxisItDeflects) {
     Frames(1);
     EXPECT_EQ(hero->localScale().x, 1);
     const engine::Vec2 n = engine::Normalized({0.3f, 1});
-    ExpectVec(game->direction, n);
+    ExpectVec(player->direction, n);
     ExpectVec(rb->velocity(), n * kMoveSpeed);
 }
 
@@ -255,7 +255,7 @@ TEST_F(PlayerTest, AHitToExactlyZeroKillsAndTheDeadHeroOnlyTurns) {
     EXPECT_EQ(attack->volleys, 0);
     ExpectVec(rb->velocity(), {0, 0});
     EXPECT_EQ(hero->localScale().x, -1);
-    ExpectVec(game->direction, engine::Normalized({-1, 1}));
+    ExpectVec(player->direction, engine::Normalized({-1, 1}));
     EXPECT_FALSE(player->getItemCircle->sceneObject().activeSelf());
 
     StartRun();
@@ -283,7 +283,6 @@ TEST_F(PlayerTest, InitTakesTheRunParameters) {
     player->GetPickUpItem(1);
     player->TempSpeedUp(1);
     player->Init();
-    EXPECT_EQ(player->oneShotKnifes, 3);
     EXPECT_FLOAT_EQ(player->getItemCircle->radius, 2.5f);
     Keys(1, 0);
     Frames(1);

@@ -56,7 +56,7 @@ TEST(AdvertControl, RewardedAdvertOutcomesPayTheBonusUnlessClosedEarly) {
             t.sdk.Close();
         }
         t.Seconds(0.5f);
-        EXPECT_FLOAT_EQ(t.game->coin, c.purse) << c.name;
+        EXPECT_FLOAT_EQ(t.game->purse.coins(), c.purse) << c.name;
         // Closed early: the screen says why, and the offer is back once a fresh advert has loaded.
         const bool forfeited = c.player == Player::ClosesEarly;
         EXPECT_EQ(t.Shown(t.result->screen.adButton), forfeited) << c.name;
@@ -91,7 +91,7 @@ TEST(AdvertControl, AnOfferBackAfterAnEarlyCloseWaitsForALoadedAdvertAndPaysOnce
     t.Seconds(1.2f);
     t.sdk.Close();
     t.Seconds(0.5f);
-    EXPECT_FLOAT_EQ(t.game->coin, 10);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 10);
     EXPECT_FALSE(t.Shown(t.result->screen.adButton));
     t.result->DoneButtonModel();
     EXPECT_FALSE(t.result->screen.forfeitText->sceneObject().activeSelf());
@@ -187,7 +187,7 @@ TEST(AdvertControl, PcModeStartsNothingAndNeverShowsAnAdvert) {
     EXPECT_FALSE(t.sdk.IsInitialized());
     EXPECT_FLOAT_EQ(t.ads->rewardTimer, 0);
     t.result->OnlickADButton();
-    EXPECT_FLOAT_EQ(t.game->coin, 10);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 10);
     t.result->DoneButton();
     EXPECT_FALSE(t.sdk.IsShowing());
     EXPECT_TRUE(t.title->titleCanvas->activeSelf());

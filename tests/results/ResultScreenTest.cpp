@@ -24,7 +24,7 @@ TEST(ResultScreen, FirstResultEverGivesTenCoinsTimesTenAndTheBonusCountsOnToAHun
     t.FinishRun(0);
 
     // Credited before any animation; the window opens with the labels filled.
-    EXPECT_FLOAT_EQ(t.game->coin, 10);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 10);
     EXPECT_EQ(t.result->statistics.getCoinCount, 10);
     EXPECT_TRUE(t.Shown(t.result->screen.result));
     EXPECT_TRUE(t.Shown(t.result->screen.resultPanel));
@@ -46,7 +46,7 @@ TEST(ResultScreen, FirstResultEverGivesTenCoinsTimesTenAndTheBonusCountsOnToAHun
 
     t.ads->isPCMode = true;  // pays at once, without an advert
     t.result->OnlickADButton();
-    EXPECT_FLOAT_EQ(t.game->coin, 100);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 100);
     EXPECT_FALSE(t.Shown(t.result->screen.adButton));
     EXPECT_FALSE(t.Shown(t.result->screen.adButtonLightUp));
     t.Seconds(2.1f);
@@ -66,7 +66,7 @@ TEST(ResultScreen, ManyCoinsFlyAtMostThirtyNineTimesFromASmallPool) {
         ASSERT_GE(SecondsUntilShown(t, t.result->screen.gotoTitleButton), 0) << c.coins;
         EXPECT_EQ(FlightCounter::flights, c.flights) << c.coins;
         EXPECT_LE(t.result->screen.resultCoinPoolList.size(), 2u) << c.coins;  // a flight lasts one gap
-        EXPECT_FLOAT_EQ(t.game->coin, static_cast<float>(c.coins));
+        EXPECT_FLOAT_EQ(t.game->purse.coins(), static_cast<float>(c.coins));
         EXPECT_EQ(t.result->screen.bottomCenterCoinText->text, std::to_string(c.coins));
     }
 }
@@ -125,7 +125,7 @@ TEST(ResultScreen, LaterRunWithoutCoinsOffersNoAdvertButLeadsOn) {
     EXPECT_FALSE(t.Shown(t.result->screen.adButton));
     EXPECT_FALSE(t.Shown(t.result->screen.resultPanel));
     EXPECT_EQ(t.result->screen.bottomCenterCoinText->text, "0");
-    EXPECT_FLOAT_EQ(t.game->coin, 0);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 0);
 }
 
 TEST(ResultScreen, InterstitialEveryOtherShortRunEveryLongRunAndNoneAfterAPaidAdvert) {
@@ -179,18 +179,18 @@ TEST(ResultScreen, CoinsLandingAfterTheCreditAreCreditedWithTheBonusOnceItIsPaid
     TestScene t({.menus = true, .resultScreen = true});
     t.Start();
     t.FinishRun(0);  // the first result ever: 10 coins, a multiplier of 10
-    EXPECT_FLOAT_EQ(t.game->coin, 10);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 10);
     t.result->GetCoinCount();  // a coin still homing in on the fallen hero lands
-    EXPECT_FLOAT_EQ(t.game->coin, 11);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 11);
     ASSERT_GE(SecondsUntilShown(t, t.result->screen.adButton), 0);
     t.ads->isPCMode = true;
     t.result->OnlickADButton();
-    EXPECT_FLOAT_EQ(t.game->coin, 110);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 110);
     t.result->GetCoinCount();
-    EXPECT_FLOAT_EQ(t.game->coin, 120);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 120);
     t.result->DoneButtonModel();
     t.result->GetCoinCount();  // a run's coin: credited by its own result screen
-    EXPECT_FLOAT_EQ(t.game->coin, 120);
+    EXPECT_FLOAT_EQ(t.game->purse.coins(), 120);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(RunStatistics, WhatARunCountedShowsOnItsResultScreenAndTheNextRunCountsFrom
         EXPECT_EQ(screen.enemyCountText->text, std::to_string(c.run.kills)) << "run " << i;
         EXPECT_EQ(screen.getGemText->text, std::to_string(c.run.gems)) << "run " << i;
         EXPECT_EQ(screen.bottomCenterCoinText->text, std::to_string(c.credited)) << "run " << i;
-        EXPECT_FLOAT_EQ(t.game->coin, static_cast<float>(purse)) << "run " << i;
+        EXPECT_FLOAT_EQ(t.game->purse.coins(), static_cast<float>(purse)) << "run " << i;
 
         t.result->DoneButton();
         ASSERT_EQ(statistics.finishedRuns.size(), i + 1);
@@ -66,7 +66,7 @@ TEST(RunStatistics, WhatARunCountedShowsOnItsResultScreenAndTheNextRunCountsFrom
 
         // A coin counted between the title and the next start belongs to the next run.
         t.result->GetCoinCount();
-        EXPECT_FLOAT_EQ(t.game->coin, static_cast<float>(purse)) << "run " << i;
+        EXPECT_FLOAT_EQ(t.game->purse.coins(), static_cast<float>(purse)) << "run " << i;
     }
 }
 

@@ -193,7 +193,6 @@ void TestScene::SetRunValues(const Parts& parts) {
         upgrade->powerUpItemLevelList = {0, 0, 0, 0};
         upgrade->powerUpItemDataList.resize(4);
         upgrade->attackItemValue = 3;
-        game->direction = {1, 0};
         game->maxAttackPower = 10;
     }
     if (parts.pickups) {
@@ -236,7 +235,7 @@ void TestScene::BuildHero(const Parts& parts) {
     game->getItemAnchor = &Object("GetItemAnchor", &object);
     if (parts.weapons) {
         game->knifeAnchor = &Object("KnifeAnchor", &object);
-        projectiles->player = hero;
+        hero->direction = {1, 0};
     }
     if (parts.menus) object.SetPosition({4, -3, 0});
     if (parts.menus || parts.pickups) object.SetActive(false);  // until the run starts

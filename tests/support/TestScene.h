@@ -67,6 +67,10 @@
 #include "presentation/SoundManager.h"
 #include "results/ADManager.h"
 #include "results/ResultManager.h"
+#include "weapons/Barrier.h"
+#include "weapons/BattlePriestAttack.h"
+#include "weapons/DeathHand.h"
+#include "weapons/Knife.h"
 #include "weapons/ProjectilesManager.h"
 
 // A sprite told apart by its sheet name.

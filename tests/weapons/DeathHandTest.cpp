@@ -18,7 +18,7 @@ struct HandScene : TestScene {
 
     HandScene() : TestScene({.frame = kStep, .enemies = true, .weapons = true}) {
         DeathHandTemplate(100).attackSpeed = 0.25f;  // 16 frames
-        hero->oneShotKnifes = 1;
+        projectiles->oneShotKnifes = 1;
         projectiles->DeathHandFire();
         hand = projectiles->deathHandPoolList.back().get();
     }
@@ -131,7 +131,7 @@ TEST(DeathHandTest, PlacedOnTheHeroItHurtsWhatStandsThere) {
     field.DeathHandTemplate();
     Enemy& near = field.Standing(1000, {1, 0, 0});
     Enemy& far = field.Standing(1000, {20, 0, 0});
-    field.hero->oneShotKnifes = 1;
+    field.projectiles->oneShotKnifes = 1;
     field.projectiles->DeathHandFire();
     field.Frames(4);
     EXPECT_LT(near.currentHp, 1000);

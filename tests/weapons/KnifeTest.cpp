@@ -13,7 +13,7 @@ namespace {
 constexpr float kStep = 1.0f / 64;  // exact in binary, so waits end on their frame
 
 Knife& Throw(TestScene& field) {
-    field.hero->oneShotKnifes = 1;
+    field.projectiles->oneShotKnifes = 1;
     field.projectiles->KnifeFire();
     return *field.projectiles->knifePoolList.back();
 }
@@ -35,7 +35,7 @@ TEST(KnifeTest, PassesThroughOneMoreEnemyPerPenetrationLevel) {
         TestScene field({.frame = kStep, .enemies = true, .weapons = true});
         field.KnifeTemplate();
         field.upgrade->powerUpItemLevelList[2] = c.penetration;
-        field.game->direction = {0, 1};
+        field.hero->direction = {0, 1};
         std::vector<Enemy*> row;
         for (float y : {4.0f, 8.0f, 12.0f})
             row.push_back(&field.Standing(1000, {0, y, 0}));
@@ -55,7 +55,7 @@ TEST(KnifeTest, AKnifeFromThePoolPiercesAsFarAsANewOne) {
     TestScene field({.frame = kStep, .enemies = true, .weapons = true});
     field.KnifeTemplate();
     field.upgrade->powerUpItemLevelList[2] = 1;
-    field.game->direction = {0, 1};
+    field.hero->direction = {0, 1};
     std::vector<Enemy*> row;
     for (float y : {4.0f, 8.0f, 12.0f})
         row.push_back(&field.Standing(100000, {0, y, 0}));

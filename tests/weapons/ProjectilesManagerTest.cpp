@@ -5,12 +5,28 @@
 
 #include <set>
 
+#include "core/DebugManager.h"
 #include "engine/scene/Random.h"
 #include "support/TestScene.h"
 
 namespace {
 
 constexpr float kStep = 1.0f / 64;  // exact in binary, so waits end on their frame
+
+// A run starts its volleys at the run parameter, or at the debug switch's own count.
+TEST(VolleyTest, ARunStartsAtTheRunParameterOrTheDebugCount) {
+    TestScene field({.frame = kStep, .enemies = true, .weapons = true});
+    field.game->knifeOneShot = 3;
+    field.projectiles->oneShotKnifes = 7;  // what the last run's levels left
+    field.projectiles->Init();
+    EXPECT_EQ(field.projectiles->oneShotKnifes, 3);
+
+    auto& debug = field.scene.CreateObject("DebugManager").AddComponent<DebugManager>();
+    debug.isDebugMode = true;
+    debug.haveKnifes = 12;
+    field.projectiles->Init();
+    EXPECT_EQ(field.projectiles->oneShotKnifes, 12);
+}
 
 TEST(VolleyTest, ReadsItsCountOnceShiftsAllButTheFirstAndWaitsAfterEach) {
     TestScene field({.frame = kStep, .enemies = true, .weapons = true});
@@ -20,11 +36,11 @@ TEST(VolleyTest, ReadsItsCountOnceShiftsAllButTheFirstAndWaitsAfterEach) {
     prototype.shotTimeMax = 0.5f;
     prototype.moveSpeed = 0;  // they stay where they were thrown
     field.game->knifeAnchor->SetLocalPosition({1, 1, 0});
-    field.hero->oneShotKnifes = 3;
+    field.projectiles->oneShotKnifes = 3;
     // Knife 0: a wait of 0.125 s. Knife 1: dx +2, dy -2, a wait of 0.5 s. Knife 2: dx 0, dy +1.
     engine::ScriptedRandom script({0.0f, 1.0f, 0.0f, 1.0f, 0.5f, 0.75f, 0.0f});
     field.projectiles->KnifeFire();
-    field.hero->oneShotKnifes = 10;  // a level-up during the volley counts from the next one
+    field.projectiles->oneShotKnifes = 10;  // a level-up during the volley counts from the next one
 
     auto& pool = field.projectiles->knifePoolList;
     ASSERT_EQ(pool.size(), 1u);
@@ -47,7 +63,7 @@ TEST(VolleyTest, NoProjectileWithACountOfZeroOrLess) {
     for (int count : {0, -2}) {
         TestScene field({.frame = kStep, .enemies = true, .weapons = true});
         field.KnifeTemplate();
-        field.hero->oneShotKnifes = count;
+        field.projectiles->oneShotKnifes = count;
         field.projectiles->KnifeFire();
         field.Frames(10);
         EXPECT_TRUE(field.projectiles->knifePoolList.empty());
@@ -57,7 +73,7 @@ TEST(VolleyTest, NoProjectileWithACountOfZeroOrLess) {
 TEST(PoolTest, TakesTheFirstFreeProjectileAndClonesOnlyWhenAllAreBusy) {
     TestScene field({.frame = kStep, .enemies = true, .weapons = true});
     field.DeathHandTemplate();
-    field.hero->oneShotKnifes = 1;
+    field.projectiles->oneShotKnifes = 1;
     auto& pool = field.projectiles->deathHandPoolList;
     for (int i = 0; i < 3; ++i)
         field.projectiles->DeathHandFire();
@@ -84,7 +100,7 @@ TEST(PoolTest, OverlappingVolleysNeverActivateOneProjectileTwice) {
     TestScene field({.frame = kStep, .enemies = true, .weapons = true});
     Knife& prototype = field.KnifeTemplate(2);
     prototype.shotTimeMin = prototype.shotTimeMax = 0.125f;
-    field.hero->oneShotKnifes = 3;
+    field.projectiles->oneShotKnifes = 3;
     field.projectiles->KnifeFire();
     field.Frames(4);
     field.projectiles->KnifeFire();  // while the first is still throwing
@@ -95,7 +111,7 @@ TEST(PoolTest, OverlappingVolleysNeverActivateOneProjectileTwice) {
     for (const auto& knife : pool)
         EXPECT_TRUE(knife->sceneObject().activeSelf());
     field.Frames(200);  // all back
-    field.hero->oneShotKnifes = 2;
+    field.projectiles->oneShotKnifes = 2;
     field.projectiles->KnifeFire();
     field.Frames(10);
     EXPECT_EQ(pool.size(), 6u);

@@ -36,6 +36,9 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
+    // The scene object the target lives on (the target itself for a SceneObject), or null once
+    // it is gone. It needs no full definition of T, so a forward declaration is enough.
+    SceneObject* object() const { return lifetime_.lock().get(); }
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
 
