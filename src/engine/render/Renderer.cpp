@@ -170,12 +170,14 @@ void Renderer::DestroyTexture(TextureId texture) {
 // Output
 
 int Renderer::outputWidth() const {
+    if (shownWidth_ > 0) return shownWidth_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return w;
 }
 
 int Renderer::outputHeight() const {
+    if (shownHeight_ > 0) return shownHeight_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
@@ -194,7 +196,17 @@ RectF Renderer::LetterboxViewport(int outputWidth, int outputHeight) {
 }
 
 RectF Renderer::viewport() const {
+    if (shownWidth_ > 0) return shownViewport_;
     return LetterboxViewport(outputWidth(), outputHeight());
+}
+
+void Renderer::ShowAs(RectF viewport) {
+    shownViewport_ = viewport;
+    shownWidth_ = static_cast<int>(std::ceil(2 * viewport.x + viewport.w));
+    shownHeight_ = static_cast<int>(std::ceil(2 * viewport.y + viewport.h));
+    // SDL scales every draw onto the real output; the canvas, which draws into the pixels
+    // themselves, is left out.
+    SDL_RenderSetLogicalSize(renderer_, shownWidth_, shownHeight_);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -219,7 +231,7 @@ void Renderer::BeginFrame(Color clear) {
     SDL_RenderSetClipRect(renderer_, &clip);
     sdlDrawn_ = true;
     // A window's pixels are another surface after a resize; one of another format is left to SDL.
-    canvasOn_ = canvas_ && (!window_ || canvas_->SetTarget(SDL_GetWindowSurface(window_)));
+    canvasOn_ = canvas_ && shownWidth_ == 0 && (!window_ || canvas_->SetTarget(SDL_GetWindowSurface(window_)));
     if (canvasOn_) canvas_->SetClip({clip.x, clip.y, clip.w, clip.h});
 }
 
@@ -320,9 +332,14 @@ void Renderer::EndFrame() {
 // Screenshots
 
 void Renderer::Capture() {
-    const int w = outputWidth(), h = outputHeight();
+    // The picture is the real output's, bars and all, whatever screen it shows.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (shownWidth_ > 0) SDL_RenderSetLogicalSize(renderer_, 0, 0);
     captured_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, captured_.data(), w * 4) != 0) {
+    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, captured_.data(), w * 4);
+    if (shownWidth_ > 0) SDL_RenderSetLogicalSize(renderer_, shownWidth_, shownHeight_);
+    if (read != 0) {
         Log::Warning(std::string("cannot read the frame back: ") + SDL_GetError());
         captured_.clear();
         capturedWidth_ = capturedHeight_ = 0;
