@@ -52,6 +52,7 @@ Renderer::~Renderer() {
     for (const Slot& slot : slots_) {
         if (slot.texture) SDL_DestroyTexture(slot.texture);
     }
+    if (shown_) SDL_DestroyTexture(shown_);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -204,9 +205,34 @@ void Renderer::ShowAs(RectF viewport) {
     shownViewport_ = viewport;
     shownWidth_ = static_cast<int>(std::ceil(2 * viewport.x + viewport.w));
     shownHeight_ = static_cast<int>(std::ceil(2 * viewport.y + viewport.h));
-    // SDL scales every draw onto the real output; the canvas, which draws into the pixels
-    // themselves, is left out.
-    SDL_RenderSetLogicalSize(renderer_, shownWidth_, shownHeight_);
+    // Drawn whole into a picture of that screen, which is then scaled onto the output in one
+    // piece: scaling each sprite instead would open seams between the ground's tiles.
+    if (shown_) SDL_DestroyTexture(shown_);
+    shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, shownWidth_,
+                               shownHeight_);
+    if (shown_) {
+        SDL_SetTextureScaleMode(shown_, SDL_ScaleModeLinear);
+    } else {
+        // SDL scales every draw onto the output instead.
+        Log::Warning(std::string("the screen is scaled draw by draw: ") + SDL_GetError());
+        SDL_RenderSetLogicalSize(renderer_, shownWidth_, shownHeight_);
+    }
+}
+
+// The shown screen's picture onto the output, as large as fits, centred on black.
+void Renderer::PresentShown() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const float scale = std::min(static_cast<float>(w) / static_cast<float>(shownWidth_),
+                                 static_cast<float>(h) / static_cast<float>(shownHeight_));
+    const int fitW = static_cast<int>(std::round(static_cast<float>(shownWidth_) * scale));
+    const int fitH = static_cast<int>(std::round(static_cast<float>(shownHeight_) * scale));
+    const SDL_Rect to{(w - fitW) / 2, (h - fitH) / 2, fitW, fitH};
+    SDL_RenderCopy(renderer_, shown_, nullptr, &to);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -218,6 +244,7 @@ void Renderer::BeginFrame(Color clear) {
     runOpen_ = false;
     batchCount_ = 0;
 
+    if (shown_) SDL_SetRenderTarget(renderer_, shown_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -323,6 +350,7 @@ void Renderer::Flush() {
 
 void Renderer::EndFrame() {
     Flush();
+    if (shown_) PresentShown();
     if (surface_ || captureNext_) Capture();
     captureNext_ = false;
     if (!surface_) SDL_RenderPresent(renderer_);
@@ -335,10 +363,11 @@ void Renderer::Capture() {
     // The picture is the real output's, bars and all, whatever screen it shows.
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (shownWidth_ > 0) SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    const bool scaled = shownWidth_ > 0 && !shown_;
+    if (scaled) SDL_RenderSetLogicalSize(renderer_, 0, 0);
     captured_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, captured_.data(), w * 4);
-    if (shownWidth_ > 0) SDL_RenderSetLogicalSize(renderer_, shownWidth_, shownHeight_);
+    if (scaled) SDL_RenderSetLogicalSize(renderer_, shownWidth_, shownHeight_);
     if (read != 0) {
         Log::Warning(std::string("cannot read the frame back: ") + SDL_GetError());
         captured_.clear();

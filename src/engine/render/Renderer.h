@@ -139,6 +139,7 @@ private:
     SoftwareCanvas* Canvas();
     void PushQuad(const Vec2 corners[4], const Vec2 uv[4], Color tint);
     void Flush();
+    void PresentShown();
     void Capture();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -146,10 +147,12 @@ private:
     SDL_Window* window_ = nullptr;            // a window SDL draws in software
     std::unique_ptr<SoftwareCanvas> canvas_;  // draws into surface_ or window_'s pixels
     bool canvasOn_ = false;                   // for this frame
-    // ShowAs's screen: its output size (0 when the real output is drawn on) and its viewport.
+    // ShowAs's screen: its output size (0 when the real output is drawn on), its viewport, and
+    // the picture it is drawn into (null where SDL cannot draw into one: it scales each draw).
     int shownWidth_ = 0;
     int shownHeight_ = 0;
     RectF shownViewport_;
+    SDL_Texture* shown_ = nullptr;
     std::vector<Slot> slots_;
     std::vector<int> freeSlots_;
     std::vector<SDL_Vertex> vertices_;  // the open batch, four per quad
