@@ -153,8 +153,9 @@ void AutoplayBot::Steer(engine::Scene& scene, engine::FloatingJoystick& stick, f
         radius = background->size().x / 2 * stick.handleRange;
     float reach = radius * kStickReach;
     // Canvas units to output pixels, y up to y down.
-    engine::Vec2 offset = area->LocalToScreen({engine::Cos(heading_) * reach, engine::Sin(heading_) * reach}) -
-                          area->LocalToScreen({0, 0});
+    engine::Vec2 offset =
+        area->LocalToScreen({engine::Cos(heading_) * reach, engine::Sin(heading_) * reach}) -
+        area->LocalToScreen({0, 0});
     ui.PointerDrag(pressPoint_ + offset);
 }
 

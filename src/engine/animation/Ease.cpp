@@ -28,8 +28,7 @@ float OutPower(float t, int power) {
     return 1 - Powi(1 - t, power);
 }
 float InOutPower(float t, int power) {
-    return t < 0.5f ? Powi(2, power - 1) * Powi(t, power)
-                    : 1 - Powi(2 - 2 * t, power) / 2;
+    return t < 0.5f ? Powi(2, power - 1) * Powi(t, power) : 1 - Powi(2 - 2 * t, power) / 2;
 }
 
 float OutBounce(float t) {

@@ -258,7 +258,8 @@ void Renderer::BeginFrame(Color clear) {
     SDL_RenderSetClipRect(renderer_, &clip);
     sdlDrawn_ = true;
     // A window's pixels are another surface after a resize; one of another format is left to SDL.
-    canvasOn_ = canvas_ && shownWidth_ == 0 && (!window_ || canvas_->SetTarget(SDL_GetWindowSurface(window_)));
+    canvasOn_ =
+        canvas_ && shownWidth_ == 0 && (!window_ || canvas_->SetTarget(SDL_GetWindowSurface(window_)));
     if (canvasOn_) canvas_->SetClip({clip.x, clip.y, clip.w, clip.h});
 }
 
@@ -366,7 +367,8 @@ void Renderer::Capture() {
     const bool scaled = shownWidth_ > 0 && !shown_;
     if (scaled) SDL_RenderSetLogicalSize(renderer_, 0, 0);
     captured_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, captured_.data(), w * 4);
+    const int read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, captured_.data(), w * 4);
     if (scaled) SDL_RenderSetLogicalSize(renderer_, shownWidth_, shownHeight_);
     if (read != 0) {
         Log::Warning(std::string("cannot read the frame back: ") + SDL_GetError());

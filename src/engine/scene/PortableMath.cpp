@@ -5,8 +5,9 @@
 #include <limits>
 
 // Everything is worked out in double and rounded to float once at the end, so that the series'
-// own rounding stays far below a float's last bit. std::floor, std::round, std::frexp and
-// std::ldexp are exact, hence the same everywhere; nothing else of the maths library is used.
+// own rounding stays far below a float's last bit. Of the maths library only what is exact, hence
+// the same everywhere, is used: std::sqrt (rounded as IEEE says), std::floor, std::round,
+// std::fmod, std::frexp and std::ldexp.
 
 namespace engine {
 namespace {
@@ -43,6 +44,20 @@ double Reduce(double x, int& quadrant) {
     return (x - k * kHalfPiHigh) - k * kHalfPiLow;
 }
 
+// sin(k pi/2 + r) for the quadrant k mod 4.
+double SinInQuadrant(double r, int quadrant) {
+    switch (quadrant & 3) {
+        case 0:
+            return SinNear(r);
+        case 1:
+            return CosNear(r);
+        case 2:
+            return -SinNear(r);
+        default:
+            return -CosNear(r);
+    }
+}
+
 // atan a for 0 <= a <= 1: halved twice (atan a = 2 atan(a / (1 + sqrt(1 + a^2)))) to below
 // tan(pi/16), then its series a - a^3/3 + a^5/5 - ..., whose first term left out is below 1e-17.
 double AtanUnit(double a) {
@@ -55,7 +70,7 @@ double AtanUnit(double a) {
     return 4 * a * sum;
 }
 
-double Atan2Exact(double y, double x) {
+double Atan2Double(double y, double x) {
     if (std::isnan(x) || std::isnan(y)) return kNaN;
     const double ax = std::fabs(x), ay = std::fabs(y);
     double angle = 0;
@@ -78,34 +93,25 @@ float Sin(float radians) {
     if (!std::isfinite(radians)) return static_cast<float>(kNaN);
     int quadrant = 0;
     const double r = Reduce(radians, quadrant);
-    switch (quadrant) {
-        case 0: return static_cast<float>(SinNear(r));
-        case 1: return static_cast<float>(CosNear(r));
-        case 2: return static_cast<float>(-SinNear(r));
-        default: return static_cast<float>(-CosNear(r));
-    }
+    return static_cast<float>(SinInQuadrant(r, quadrant));
 }
 
+// cos x = sin(x + pi/2): the next quadrant's sine.
 float Cos(float radians) {
     if (!std::isfinite(radians)) return static_cast<float>(kNaN);
     int quadrant = 0;
     const double r = Reduce(radians, quadrant);
-    switch (quadrant) {
-        case 0: return static_cast<float>(CosNear(r));
-        case 1: return static_cast<float>(-SinNear(r));
-        case 2: return static_cast<float>(-CosNear(r));
-        default: return static_cast<float>(SinNear(r));
-    }
+    return static_cast<float>(SinInQuadrant(r, quadrant + 1));
 }
 
 float Atan2(float y, float x) {
-    return static_cast<float>(Atan2Exact(y, x));
+    return static_cast<float>(Atan2Double(y, x));
 }
 
 float Acos(float x) {
     if (std::isnan(x)) return x;
     const double c = x < -1 ? -1.0 : (x > 1 ? 1.0 : static_cast<double>(x));
-    return static_cast<float>(Atan2Exact(std::sqrt((1 - c) * (1 + c)), c));
+    return static_cast<float>(Atan2Double(std::sqrt((1 - c) * (1 + c)), c));
 }
 
 float Exp2(float x) {

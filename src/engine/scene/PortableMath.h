@@ -9,7 +9,9 @@
 //   float degrees = engine::Atan2(y, x) * 180 / pi;
 //   float grown = engine::Powi(1.1f, minutes);          // a whole power
 //
-// Drawing alone (a pulsing colour, a sound's pitch) may keep std::.
+// Drawing alone (a pulsing colour, a sound's pitch) may keep std::. Box2D turns a body with the
+// system's sinf and cosf; the one body of the game that turns, a flying knife, is a circle about
+// its own centre, where turning moves nothing.
 
 namespace engine {
 

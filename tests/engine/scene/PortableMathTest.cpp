@@ -14,13 +14,15 @@ namespace {
 // closer to the exact value than a float's last bit).
 void ExpectNear(float got, double reference, const char* what, float at) {
     const float size = std::fabs(static_cast<float>(reference));
-    const double ulp = static_cast<double>(std::nextafter(size, std::numeric_limits<float>::infinity())) - size;
-    EXPECT_LE(std::fabs(got - reference), ulp + 1e-30) << what << "(" << at << "): " << got << " vs " << reference;
+    const double ulp =
+        static_cast<double>(std::nextafter(size, std::numeric_limits<float>::infinity())) - size;
+    EXPECT_LE(std::fabs(got - reference), ulp + 1e-30)
+        << what << "(" << at << "): " << got << " vs " << reference;
 }
 
-constexpr float kAngles[] = {0.0f,   1e-6f,   0.1f,    0.5f,   0.785f,  1.0f,    1.5707963f, 2.0f,
-                             3.14159f, 3.1415927f, 4.0f,  5.5f,  6.2831853f, 10.0f, 100.0f,   1000.5f,
-                             -0.3f,  -1.2f,   -2.9f,   -7.0f,  -50.25f, 12345.6f};
+constexpr float kAngles[] = {0.0f,     1e-6f,      0.1f,  0.5f,  0.785f,     1.0f,    1.5707963f, 2.0f,
+                             3.14159f, 3.1415927f, 4.0f,  5.5f,  6.2831853f, 10.0f,   100.0f,     1000.5f,
+                             -0.3f,    -1.2f,      -2.9f, -7.0f, -50.25f,    12345.6f};
 
 }  // namespace
 
@@ -41,10 +43,11 @@ TEST(PortableMath, SinAndCosFollowTheMathsLibraryAndItsIdentities) {
 
 TEST(PortableMath, Atan2CoversEveryQuadrantAndTheAxes) {
     const float pi = std::numbers::pi_v<float>;
-    const float cases[][2] = {{0, 1},  {1, 1},     {1, 0},   {1, -1},  {0, -1}, {-1, -1}, {-1, 0}, {-1, 1},
-                              {3, 4},  {-0.2f, 7}, {5, -0.01f}, {1e-8f, 1}, {2, 1e-9f}, {-6, -2.5f}};
+    const float cases[][2] = {{0, 1},  {1, 1}, {1, 0},     {1, -1},     {0, -1},    {-1, -1},   {-1, 0},
+                              {-1, 1}, {3, 4}, {-0.2f, 7}, {5, -0.01f}, {1e-8f, 1}, {2, 1e-9f}, {-6, -2.5f}};
     for (const auto& [y, x] : cases) {
-        ExpectNear(engine::Atan2(y, x), std::atan2(static_cast<double>(y), static_cast<double>(x)), "Atan2", y / x);
+        ExpectNear(engine::Atan2(y, x), std::atan2(static_cast<double>(y), static_cast<double>(x)), "Atan2",
+                   y / x);
         // The angle turns the unit vector back onto the direction.
         const float a = engine::Atan2(y, x), length = std::sqrt(x * x + y * y);
         EXPECT_NEAR(engine::Cos(a) * length, x, 1e-5f * length);
@@ -66,7 +69,8 @@ TEST(PortableMath, PowersAndLogarithmsOfTwo) {
     for (float x : {1e-30f, 0.001f, 0.3f, 0.5f, 0.7071f, 1.0f, 1.4142f, 2.0f, 3.0f, 1000.0f, 5e30f})
         ExpectNear(engine::Log2(x), std::log2(static_cast<double>(x)), "Log2", x);
     for (int k = -20; k <= 20; ++k) {
-        EXPECT_EQ(engine::Exp2(static_cast<float>(k)), std::ldexp(1.0f, k)) << "a whole power of two is exact";
+        EXPECT_EQ(engine::Exp2(static_cast<float>(k)), std::ldexp(1.0f, k))
+            << "a whole power of two is exact";
         EXPECT_EQ(engine::Log2(std::ldexp(1.0f, k)), static_cast<float>(k));
     }
     EXPECT_EQ(engine::Exp2(200), std::numeric_limits<float>::infinity());
