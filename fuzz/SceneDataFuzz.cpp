@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "FuzzSupport.h"
+#include "assembly/GameScene.h"
 #include "engine/scene/Scene.h"
-#include "scene/GameScene.h"
 
 namespace {
 

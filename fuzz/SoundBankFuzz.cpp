@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "FuzzSupport.h"
-#include "scene/SoundBank.h"
+#include "assembly/SoundBank.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path file = fuzz::ScratchFolder() / "sounds.json";
