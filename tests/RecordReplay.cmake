@@ -1,6 +1,6 @@
 # Records sessions of each kind (headless autoplay, a window's autoplay, one that starts from a
 # save, the monkey) and fails unless each replay ends in its recorded state hash, headless and (the
-# window's) in a window at 8x; then damaged
+# window's, and a headless one on another screen) in a window at 8x; then damaged
 # recordings must be refused with a message and exit status 2, never a crash nor a replay.
 # Called by CTest with -DGAME=<path to the game> -DOUT=<dir>; the window is SDL's dummy driver's.
 # The replay of `rec` (with the options after it) must end in the state `hash` in `report`.
@@ -37,6 +37,9 @@ record_and_replay(from-save --headless --seconds 25 --seed 8 --autoplay shaman -
 record_and_replay(monkey --headless --monkey 600 --seed 3)
 # Shown in a window, several recorded frames to a picture, the replay steps the same frames.
 expect_replay(${OUT}/replay-window.rec "${hash_window}" ${OUT}/watched-window.json --replay-speed 8)
+# A recording of another screen (headless: 1080x1920) shown in the window (540x960): laid out on the
+# recorded screen and drawn scaled, every press lands where it was made.
+expect_replay(${OUT}/replay-headless.rec "${hash_headless}" ${OUT}/watched-headless.json --replay-speed 8)
 
 # The save the session started from is part of the recording: its report's purse is the save's.
 file(READ ${OUT}/recorded-from-save.json report)

@@ -4,6 +4,7 @@
 
 #include "engine/ads/AdSdk.h"
 #include "engine/input/FloatingJoystick.h"
+#include "engine/scene/PortableMath.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
@@ -152,8 +153,9 @@ void AutoplayBot::Steer(engine::Scene& scene, engine::FloatingJoystick& stick, f
         radius = background->size().x / 2 * stick.handleRange;
     float reach = radius * kStickReach;
     // Canvas units to output pixels, y up to y down.
-    engine::Vec2 offset = area->LocalToScreen({std::cos(heading_) * reach, std::sin(heading_) * reach}) -
-                          area->LocalToScreen({0, 0});
+    engine::Vec2 offset =
+        area->LocalToScreen({engine::Cos(heading_) * reach, engine::Sin(heading_) * reach}) -
+        area->LocalToScreen({0, 0});
     ui.PointerDrag(pressPoint_ + offset);
 }
 
@@ -166,7 +168,7 @@ void AutoplayBot::StrollAndDodge(engine::Scene& scene, float dt) {
         turnTimer_ = hold(random_);
     }
     heading_ = std::fmod(heading_ + turnRate_ * dt, 2 * kPi);
-    if (auto wish = inRun_.Wish(scene, dt)) heading_ = std::atan2(wish->y, wish->x);
+    if (auto wish = inRun_.Wish(scene, dt)) heading_ = engine::Atan2(wish->y, wish->x);
 }
 
 void AutoplayBot::Release(engine::Scene& scene) {

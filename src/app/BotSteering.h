@@ -5,7 +5,7 @@
 // pickups. With nothing near it has no wish and the bot strolls on.
 //
 //   BotSteering steering;
-//   if (auto wish = steering.Wish(dt)) heading = std::atan2(wish->y, wish->x);
+//   if (auto wish = steering.Wish(dt)) heading = engine::Atan2(wish->y, wish->x);
 //
 // It looks over the field a few times a second and keeps its last wish in between.
 

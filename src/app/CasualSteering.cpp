@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/Tags.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/PortableMath.h"
 #include "engine/scene/Scene.h"
 #include "player/Player.h"
 
@@ -36,7 +37,7 @@ bool IsLoot(const std::string& tag) {
 
 // The nearest of the eight directions to this one.
 int Snapped(engine::Vec2 v) {
-    const float steps = std::round(std::atan2(v.y, v.x) / (kPi / 4));
+    const float steps = std::round(engine::Atan2(v.y, v.x) / (kPi / 4));
     return (static_cast<int>(steps) + 8) % 8;
 }
 

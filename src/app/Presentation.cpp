@@ -90,12 +90,16 @@ void Presentation::DrawNotice() {
         notices_->Get(*renderer_, {.text = notice_, .pixelSize = kNoticePixels});
     if (!text) return;
     const engine::RectF game = renderer_->viewport();
+    // Sized for the default window's width and grown with a wider game, so that a replay of a
+    // larger screen, shown scaled down in the window, reads the same.
+    const float grow = std::max(1.0f, game.w / static_cast<float>(engine::Window::kDefaultWidth));
+    const float margin = kNoticeMargin * grow;
     // A line wider than the game (a long path) is drawn smaller, whole.
-    const float fit = std::min(1.0f, (game.w - 4 * kNoticeMargin) / static_cast<float>(text->width));
+    const float fit = std::min(grow, (game.w - 4 * margin) / static_cast<float>(text->width));
     const float w = static_cast<float>(text->width) * fit, h = static_cast<float>(text->height) * fit;
     const float x = game.x + (game.w - w) / 2;
     const float y = game.y + game.w * kNoticeTopOfWidth;
-    renderer_->FillRect({x - kNoticeMargin, y - kNoticeMargin / 2, w + 2 * kNoticeMargin, h + kNoticeMargin},
+    renderer_->FillRect({x - margin, y - margin / 2, w + 2 * margin, h + margin},
                         engine::Color{0, 0, 0, 0.7f});
     renderer_->DrawQuad(text->texture, {0, 0, text->width, text->height}, engine::RectF{x, y, w, h},
                         engine::Color::White());

@@ -109,6 +109,14 @@ bool LineEnds(std::istream& line) {
     return !(line >> rest);
 }
 
+// A screen a replay can lay its UI out on and show: some pixels, centred on a real output no
+// larger than the largest a window is given.
+bool SaneViewport(const engine::RectF& v) {
+    constexpr float kLargestOutput = 16384;
+    return v.x >= 0 && v.y >= 0 && v.w > 0 && v.h > 0 && 2 * v.x + v.w <= kLargestOutput &&
+           2 * v.y + v.h <= kLargestOutput;
+}
+
 }  // namespace
 
 std::string FormatStart(const RecordingStart& start) {
@@ -182,7 +190,7 @@ std::variant<Recording, std::string> ParseRecording(const std::string& whole) {
                     ReadBool(in, start.debugMode);
     engine::RectF& v = start.viewport;
     bool viewport = switches && (in >> key) && key == "viewport" && ReadFloat(in, v.x) &&
-                    ReadFloat(in, v.y) && ReadFloat(in, v.w) && ReadFloat(in, v.h) && v.w > 0 && v.h > 0;
+                    ReadFloat(in, v.y) && ReadFloat(in, v.w) && ReadFloat(in, v.h) && SaneViewport(v);
     if (!viewport || !(in >> key) || key != "save" || !ReadSave(in, start.save))
         return std::string("the recording's start is damaged");
     if (!start.adsMode.empty() && !engine::AdSdk::ParseMode(start.adsMode))

@@ -6,13 +6,6 @@
 #include "engine/save/SaveFiles.h"
 #include "engine/ui/UiSystem.h"
 
-namespace {
-engine::Vec2 Moved(engine::Vec2 at, const engine::RectF& from, const engine::RectF& to) {
-    if (from.x == to.x && from.y == to.y && from.w == to.w && from.h == to.h) return at;
-    return {to.x + (at.x - from.x) / from.w * to.w, to.y + (at.y - from.y) / from.h * to.h};
-}
-}  // namespace
-
 std::variant<Replayer, std::string> Replayer::Load(const std::string& path) {
     // Only a regular file of a sane size is read: a device or a pipe would never end, or never begin.
     engine::FileRead read = engine::ReadRegularFile(path, kMostRecordingBytes);
@@ -36,8 +29,6 @@ std::variant<Replayer, std::string> Replayer::Load(const std::string& path) {
 }
 
 void Replayer::Play(engine::UiSystem& ui, InputSlot slot) const {
-    const engine::RectF& recorded = recording_.start.viewport;
-    const engine::RectF now = ui.viewport();
     engine::AppKeys keys;  // the app's own keys (full screen, screenshot) do nothing in a replay
     for (const RecordedInput& input : recording_.frames[frame_].inputs) {
         if (input.slot != slot) continue;
@@ -45,16 +36,15 @@ void Replayer::Play(engine::UiSystem& ui, InputSlot slot) const {
             engine::EventPump::Dispatch(input.event, ui, keys);
             continue;
         }
-        const engine::Vec2 at = Moved(input.at, recorded, now);
         switch (input.call) {
             case engine::PointerCall::Down:
-                ui.PointerDown(input.pointerId, at);
+                ui.PointerDown(input.pointerId, input.at);
                 break;
             case engine::PointerCall::Drag:
-                ui.PointerDrag(input.pointerId, at);
+                ui.PointerDrag(input.pointerId, input.at);
                 break;
             case engine::PointerCall::Up:
-                ui.PointerUp(input.pointerId, at);
+                ui.PointerUp(input.pointerId, input.at);
                 break;
             case engine::PointerCall::Cancel:
                 ui.CancelPress();

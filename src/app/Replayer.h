@@ -2,7 +2,7 @@
 // Plays a recording back through the entry points the session's inputs reached: the window's
 // events through the event pump, the pointer calls into the UI, each frame on its recorded step
 // and in its recorded place (before the frame, or during it where the bot plays). Pointer
-// positions are moved from the recorded viewport to the one the replay runs with.
+// positions are the recorded ones: a replay lays its UI out on the recorded screen (SessionLaunch).
 //
 //   auto loaded = Replayer::Load("session.rec");   // a Replayer, or the message saying why not
 //   replayer.Arrive(ui); ... replayer.Act(ui); scene.Frame(replayer.step()); replayer.Next();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/RunReport.h"
+#include "engine/render/Renderer.h"
 #include "engine/save/SaveFiles.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Log.h"
@@ -66,8 +67,13 @@ std::optional<std::string> SessionLaunch::PrepareReplay(LaunchOptions& options) 
 void SessionLaunch::Begin(const LaunchOptions& options, engine::Scene& scene) {
     engine::UiSystem& ui = scene.System<engine::UiSystem>();
     if (loaded_) {
-        // Headless, the UI takes the recorded screen's shape, so the layout is the recorded one.
-        if (!ui.renderer()) ui.SetViewport(loaded_->recording().start.viewport);
+        // The UI is laid out on the recorded screen, whatever the window's size, so that every
+        // press lands where it was made; a window or a page shows that screen scaled to fit.
+        const engine::RectF& recorded = loaded_->recording().start.viewport;
+        if (engine::Renderer* renderer = ui.renderer())
+            renderer->ShowAs(recorded);
+        else
+            ui.SetViewport(recorded);
         session_.replayer = std::move(loaded_);
     }
     if (options.monkeyPresses > 0) session_.monkey.emplace(options.seed, options.monkeyPresses);

@@ -6,6 +6,7 @@
 #include "core/RunSteps.h"
 #include "core/Util.h"
 #include "enemies/EnemyGenerator.h"
+#include "engine/scene/PortableMath.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/NumberFormat.h"
 
@@ -74,7 +75,7 @@ const std::vector<EnemyTimer>& TimeManager::Schedule() {
 
 float TimeManager::Escalation(int minute, int fromMinute, float factor) {
     if (factor <= 0 || minute < fromMinute) return 1;
-    return std::pow(factor, static_cast<float>(minute - fromMinute + 1));
+    return engine::Powi(factor, minute - fromMinute + 1);
 }
 
 std::string TimeManager::ClockText(int minute, float seconds) {

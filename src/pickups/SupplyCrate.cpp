@@ -21,7 +21,8 @@ void SupplyCrate::OnTriggerEnter(engine::Collider& other) {
         const engine::SceneObject* supply = supplies[i].get();
         if (!supply) continue;
         const float angle = step * static_cast<float>(i);
-        engine::Instantiate(*supply, {at.x + std::cos(angle) * spread, at.y + std::sin(angle) * spread, 0}, 0,
+        engine::Instantiate(*supply,
+                            {at.x + engine::Cos(angle) * spread, at.y + engine::Sin(angle) * spread, 0}, 0,
                             GameManager::Inst->dropItemField.get());
     }
     Show(false);

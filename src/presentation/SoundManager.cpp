@@ -29,10 +29,13 @@ void SoundManager::PlayPooled(SEClip name, const SourceList& pool, Pitch pitch) 
             engine::Log::Warning(kNoSoundFile);
             return;
         }
+        // Drawn whether or not a source is free: which sources still sound follows the sound
+        // device's own clock, and the game's random draws must not.
+        const float tuned = pitch == Pitch::Random ? engine::Random::Range(pitchLow, pitchHi) : 1.0f;
         engine::AudioSource* source = SearchAvailableAudioSource(pool);
         if (!source) continue;  // every source busy: this row's sound is dropped
         source->volume = seVolume;
-        source->pitch = pitch == Pitch::Random ? engine::Random::Range(pitchLow, pitchHi) : 1.0f;
+        source->pitch = tuned;
         source->clip = row.soundFile;
         source->Play();
     }

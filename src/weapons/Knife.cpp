@@ -25,7 +25,7 @@ void Knife::OnEnable() {
     if (const engine::SceneObject* anchor = game.knifeAnchor.get()) self.SetPosition(anchor->position());
     isMoveStop = false;
     // The blade is drawn pointing right: turn it onto the flight.
-    self.SetLocalRotation(std::atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>);
+    self.SetLocalRotation(engine::Atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>);
     if (SoundManager::Inst) SoundManager::Inst->PlaySERandomPitch(SEClip::KnifeShot);
     StartRoutine(LifeTime());
 }

@@ -84,11 +84,14 @@ protected:
 };
 
 TEST_F(SoundManagerTest, FullOrdinaryPoolDropsSoundsButTheImportantPoolStillPlays) {
-    engine::ScriptedRandom draws({0.0f});
+    engine::ScriptedRandom draws({0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
     for (int i = 0; i < 4; ++i)
         sound->PlaySERandomPitch(SEClip::KnifeShot);
     sound->PlaySERandomPitch(SEClip::EnemyDamage);
     sound->PlayImportantSE(SEClip::LevelUp);
+    // A dropped sound draws its pitch too: which sources are free follows the sound device's
+    // clock, and the game's draws must not.
+    EXPECT_EQ(draws.used(), 5);
 
     using Names = std::vector<std::string>;
     EXPECT_EQ(Sounding(sound->SEAudioSourceList), (Names{"knife", "knife", "knife"}));

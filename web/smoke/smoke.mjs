@@ -10,8 +10,9 @@
 //   - on a phone (pixel ratio 3): a damaged save is kept aside, the canvas draws at twice the
 //     game's 540x960, the first tap goes full screen, and held sideways the page asks to be turned
 //     (a desktop window does not);
-//   - a recording made by the native game (GAME=path, else build/release/game or build/debug/game)
-//     plays in the page, from ?replay=URL and dropped onto the page, to the native state hash.
+//   - a recording of a 30 s run with each character made by the native game (GAME=path, else
+//     build/release/game or build/debug/game) plays in the page, from ?replay=URL and dropped onto
+//     the page, to the native state hash (a screenshot of its run: build/web-smoke/replay.png).
 //
 //   node web/smoke/smoke.mjs            (CHROMIUM=/path/to/chromium to use another browser)
 import { execFileSync } from 'node:child_process';
@@ -33,6 +34,12 @@ const RATE_AT_SECONDS = 8;
 const RATE_SECONDS = 3;
 const MIN_FRAME_RATE = 50;
 const OFFLINE_SECONDS = 5;
+// The native recordings the page replays: long enough for a run of MIN_RUN_SECONDS on the
+// battle clock after the title and the character's choice.
+const RECORD_SECONDS = 38;
+const MIN_RUN_SECONDS = 30;
+// At 8x, 2 s after the page starts are 16 s of the recording: in the run.
+const REPLAY_SHOT_SECONDS = 2;
 
 const failures = [];
 function check(ok, what) {
@@ -187,60 +194,79 @@ function checkManifest() {
         `icons at 192 and 512 px, plain and maskable (${icons.map((icon) => `${icon.src} ${icon.size}`).join(', ')})`);
 }
 
-// The native game's recording of an autoplay session, and the state it ended in; null without a
-// native build. It ends on the title: recordings that go on into a run replay in the page to
-// another state than natively (from about 6 s in on this seed): the page lays its UI out at its
-// canvas's size, so the recorded presses land a rounding apart, and the browser's maths library
-// rounds a few functions apart from the desktop's.
-function nativeRecording(file) {
+// The native game's recording of an autoplay session with `character` that goes RECORD_SECONDS
+// into a run, and the report it ended with; null without a native build.
+function nativeRecording(file, character) {
   const game = [process.env.GAME, path.join(repo, 'build/release/game'), path.join(repo, 'build/debug/game')]
     .find((candidate) => candidate && fs.existsSync(candidate));
   if (!game) return null;
-  const report = execFileSync(game, ['--headless', '--seconds', '4', '--seed', '4', '--autoplay', '--record', file,
-                                     '--report', '-'],
+  const report = execFileSync(game, ['--headless', '--seconds', String(RECORD_SECONDS), '--seed', '4',
+                                     '--autoplay', character, '--record', file, '--report', '-'],
                               { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
                                 stdio: ['ignore', 'pipe', 'ignore'] });
-  return JSON.parse(report.toString()).stateHash;
+  return JSON.parse(report.toString());
 }
 
-// The page plays a native recording to its hash, from the address at 8x and dropped onto it.
+// The page plays a native recording of a run with each character to its hash: from the address
+// at 8x, and (the first) dropped onto the page.
 async function checkReplay() {
-  const name = 'smoke-replay.rec';
-  const file = path.join(webDir, name);
-  const hash = nativeRecording(file);
-  if (!hash) {
-    console.log('skip the replay check: no native build of the game');
-    return;
-  }
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  const page = await context.newPage();
+  const seen = watchConsole(page);
+  const ended = () => waitFor('the replay\'s end', () => [...seen.lines, ...seen.warnings]
+    .find((line) => line.includes('the replay ended')), RECORD_SECONDS + 60);
+  const files = [];
   try {
-    const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
-    const page = await context.newPage();
-    const seen = watchConsole(page);
-    const ended = () => waitFor('the replay\'s end', () => seen.lines.find((line) => line.includes('the replay ended')) ||
-                                seen.warnings.find((line) => line.includes('the replay ended')), 60);
-    await page.goto(`${address}?replay=${name}&replay-speed=8`);
-    let said = await ended();
-    check(said.includes(`recorded state ${hash}`), `a native recording plays in the page to its hash ${hash} (${said})`);
-    seen.lines.length = 0;
-    const bytes = fs.readFileSync(file).toString('base64');
-    await page.evaluate((bytes) => {
-      const dropped = new DataTransfer();
-      dropped.items.add(new File([Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0))], 'run.rec'));
-      window.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, cancelable: true }));
-    }, bytes);
-    await page.waitForURL(/replay-dropped=1/);
-    await page.keyboard.press('4');
-    said = await ended();
-    check(said.includes(`recorded state ${hash}`), `dropped onto the page, it plays to the same hash (${said})`);
+    for (const [index, character] of ['battle-priest', 'shaman'].entries()) {
+      const name = `smoke-replay-${character}.rec`;
+      const file = path.join(webDir, name);
+      files.push(file);
+      const recorded = nativeRecording(file, character);
+      if (!recorded) {
+        console.log('skip the replay check: no native build of the game');
+        return;
+      }
+      const clock = recorded.battle?.clock ?? {};
+      const ran = (clock.minute ?? 0) * 60 + (clock.seconds ?? 0);
+      check(recorded.state === 'run' && recorded.character === character && ran >= MIN_RUN_SECONDS,
+            `the native recording goes ${ran.toFixed(1)} s into a run with the ${character}`);
+      const hash = recorded.stateHash;
+      seen.lines.length = 0;
+      seen.warnings.length = 0;
+      await page.goto(`${address}?replay=${name}&replay-speed=8`);
+      if (index === 0) {
+        // The run on the recorded 1080x1920 screen, drawn on the page's 540x960.
+        await started(page);
+        await page.waitForTimeout(REPLAY_SHOT_SECONDS * 1000);
+        const shot = path.join(outDir, 'replay.png');
+        await page.screenshot({ path: shot });
+        check(fs.statSync(shot).size > 20000, `the replay shows a picture (${shot})`);
+      }
+      let said = await ended();
+      check(said.includes(`recorded state ${hash}`), `it plays in the page to its hash ${hash} (${said})`);
+      if (index > 0) continue;
+      seen.lines.length = 0;
+      seen.warnings.length = 0;
+      const bytes = fs.readFileSync(file).toString('base64');
+      await page.evaluate((bytes) => {
+        const dropped = new DataTransfer();
+        dropped.items.add(new File([Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0))], 'run.rec'));
+        window.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, cancelable: true }));
+      }, bytes);
+      await page.waitForURL(/replay-dropped=1/);
+      await page.keyboard.press('4');
+      said = await ended();
+      check(said.includes(`recorded state ${hash}`), `dropped onto the page, it plays to the same hash (${said})`);
+    }
     const elsewhere = await browser.newPage();
     const warned = watchConsole(elsewhere);
     await elsewhere.goto(`${address}?replay=http://example.invalid/run.rec`);
     await waitFor('the refusal', () => warned.warnings.some((line) => line.includes('on this site')), 30);
     check(true, 'a recording from another site is refused');
     await elsewhere.close();
-    await context.close();
   } finally {
-    fs.rmSync(file, { force: true });
+    for (const file of files) fs.rmSync(file, { force: true });
+    await context.close();
   }
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/scene/PortableMath.h"
+
 namespace engine {
 
 namespace {
@@ -20,14 +22,13 @@ constexpr std::array<std::string_view, 31> kNames = {
 static_assert(kNames.size() == static_cast<std::size_t>(Ease::InOutBounce) + 1);
 
 float InPower(float t, int power) {
-    return std::pow(t, static_cast<float>(power));
+    return Powi(t, power);
 }
 float OutPower(float t, int power) {
-    return 1 - std::pow(1 - t, static_cast<float>(power));
+    return 1 - Powi(1 - t, power);
 }
 float InOutPower(float t, int power) {
-    return t < 0.5f ? std::pow(2.0f, static_cast<float>(power - 1)) * std::pow(t, static_cast<float>(power))
-                    : 1 - std::pow(2 - 2 * t, static_cast<float>(power)) / 2;
+    return t < 0.5f ? Powi(2, power - 1) * Powi(t, power) : 1 - Powi(2 - 2 * t, power) / 2;
 }
 
 float OutBounce(float t) {
@@ -54,11 +55,11 @@ float Evaluate(Ease ease, float t) {
         case Ease::Linear:
             return t;
         case Ease::InSine:
-            return 1 - std::cos(t * kPi / 2);
+            return 1 - Cos(t * kPi / 2);
         case Ease::OutSine:
-            return std::sin(t * kPi / 2);
+            return Sin(t * kPi / 2);
         case Ease::InOutSine:
-            return (1 - std::cos(kPi * t)) / 2;
+            return (1 - Cos(kPi * t)) / 2;
         case Ease::InQuad:
             return InPower(t, 2);
         case Ease::OutQuad:
@@ -84,11 +85,11 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutQuint:
             return InOutPower(t, 5);
         case Ease::InExpo:
-            return std::pow(2.0f, 10 * t - 10);
+            return Exp2(10 * t - 10);
         case Ease::OutExpo:
-            return 1 - std::pow(2.0f, -10 * t);
+            return 1 - Exp2(-10 * t);
         case Ease::InOutExpo:
-            return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, 10 - 20 * t)) / 2;
+            return t < 0.5f ? Exp2(20 * t - 10) / 2 : (2 - Exp2(10 - 20 * t)) / 2;
         case Ease::InCirc:
             return 1 - std::sqrt(1 - t * t);
         case Ease::OutCirc:
@@ -109,12 +110,12 @@ float Evaluate(Ease ease, float t) {
                             : ((u - 2) * (u - 2) * ((c + 1) * (u - 2) + c) + 2) / 2;
         }
         case Ease::InElastic:
-            return -std::pow(2.0f, 10 * t - 10) * std::sin((10 * t - 10.75f) * (2 * kPi / 3));
+            return -Exp2(10 * t - 10) * Sin((10 * t - 10.75f) * (2 * kPi / 3));
         case Ease::OutElastic:
-            return std::pow(2.0f, -10 * t) * std::sin((10 * t - 0.75f) * (2 * kPi / 3)) + 1;
+            return Exp2(-10 * t) * Sin((10 * t - 0.75f) * (2 * kPi / 3)) + 1;
         case Ease::InOutElastic: {
-            float s = std::sin((20 * t - 11.125f) * (2 * kPi / 4.5f));
-            return t < 0.5f ? -std::pow(2.0f, 20 * t - 10) * s / 2 : std::pow(2.0f, 10 - 20 * t) * s / 2 + 1;
+            float s = Sin((20 * t - 11.125f) * (2 * kPi / 4.5f));
+            return t < 0.5f ? -Exp2(20 * t - 10) * s / 2 : Exp2(10 - 20 * t) * s / 2 + 1;
         }
         case Ease::InBounce:
             return 1 - OutBounce(1 - t);

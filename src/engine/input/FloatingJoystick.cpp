@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/PortableMath.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace {
 // -1, 0 or +1 for one axis of the drag by its eight-way direction.
 float Snap(float value, Vec2 input, bool horizontal) {
     if (value == 0) return 0;
-    float fromUp = std::acos(std::clamp(input.y / Length(input), -1.0f, 1.0f)) * 180.0f / 3.14159265f;
+    float fromUp = Acos(input.y / Length(input)) * 180.0f / 3.14159265f;
     bool zero = horizontal ? (fromUp < 22.5f || fromUp > 157.5f) : (fromUp > 67.5f && fromUp < 112.5f);
     if (zero) return 0;
     return value > 0 ? 1.0f : -1.0f;

@@ -70,7 +70,7 @@ float PadAxis(const Pad& pad, Axis axis) {
 // Round dead zone: below it the stick reads 0, beyond it the length is rescaled from
 // [dead zone, 1] to [0, 1] with the direction kept.
 float StickAxis(const Pad& pad, Axis axis) {
-    float length = std::hypot(pad.stickX, pad.stickY);
+    float length = std::sqrt(pad.stickX * pad.stickX + pad.stickY * pad.stickY);
     if (length <= Input::kStickDeadZone) return 0;
     float scaled = (std::min(length, 1.0f) - Input::kStickDeadZone) / (1 - Input::kStickDeadZone);
     float component = axis == kHorizontal ? pad.stickX : -pad.stickY;

@@ -52,6 +52,7 @@ Renderer::~Renderer() {
     for (const Slot& slot : slots_) {
         if (slot.texture) SDL_DestroyTexture(slot.texture);
     }
+    if (shown_) SDL_DestroyTexture(shown_);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -170,12 +171,14 @@ void Renderer::DestroyTexture(TextureId texture) {
 // Output
 
 int Renderer::outputWidth() const {
+    if (shownWidth_ > 0) return shownWidth_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return w;
 }
 
 int Renderer::outputHeight() const {
+    if (shownHeight_ > 0) return shownHeight_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
@@ -194,7 +197,42 @@ RectF Renderer::LetterboxViewport(int outputWidth, int outputHeight) {
 }
 
 RectF Renderer::viewport() const {
+    if (shownWidth_ > 0) return shownViewport_;
     return LetterboxViewport(outputWidth(), outputHeight());
+}
+
+void Renderer::ShowAs(RectF viewport) {
+    shownViewport_ = viewport;
+    shownWidth_ = static_cast<int>(std::ceil(2 * viewport.x + viewport.w));
+    shownHeight_ = static_cast<int>(std::ceil(2 * viewport.y + viewport.h));
+    // Drawn whole into a picture of that screen, which is then scaled onto the output in one
+    // piece: scaling each sprite instead would open seams between the ground's tiles.
+    if (shown_) SDL_DestroyTexture(shown_);
+    shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, shownWidth_,
+                               shownHeight_);
+    if (shown_) {
+        SDL_SetTextureScaleMode(shown_, SDL_ScaleModeLinear);
+    } else {
+        // SDL scales every draw onto the output instead.
+        Log::Warning(std::string("the screen is scaled draw by draw: ") + SDL_GetError());
+        SDL_RenderSetLogicalSize(renderer_, shownWidth_, shownHeight_);
+    }
+}
+
+// The shown screen's picture onto the output, as large as fits, centred on black.
+void Renderer::PresentShown() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const float scale = std::min(static_cast<float>(w) / static_cast<float>(shownWidth_),
+                                 static_cast<float>(h) / static_cast<float>(shownHeight_));
+    const int fitW = static_cast<int>(std::round(static_cast<float>(shownWidth_) * scale));
+    const int fitH = static_cast<int>(std::round(static_cast<float>(shownHeight_) * scale));
+    const SDL_Rect to{(w - fitW) / 2, (h - fitH) / 2, fitW, fitH};
+    SDL_RenderCopy(renderer_, shown_, nullptr, &to);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,6 +244,7 @@ void Renderer::BeginFrame(Color clear) {
     runOpen_ = false;
     batchCount_ = 0;
 
+    if (shown_) SDL_SetRenderTarget(renderer_, shown_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -219,7 +258,8 @@ void Renderer::BeginFrame(Color clear) {
     SDL_RenderSetClipRect(renderer_, &clip);
     sdlDrawn_ = true;
     // A window's pixels are another surface after a resize; one of another format is left to SDL.
-    canvasOn_ = canvas_ && (!window_ || canvas_->SetTarget(SDL_GetWindowSurface(window_)));
+    canvasOn_ =
+        canvas_ && shownWidth_ == 0 && (!window_ || canvas_->SetTarget(SDL_GetWindowSurface(window_)));
     if (canvasOn_) canvas_->SetClip({clip.x, clip.y, clip.w, clip.h});
 }
 
@@ -311,6 +351,7 @@ void Renderer::Flush() {
 
 void Renderer::EndFrame() {
     Flush();
+    if (shown_) PresentShown();
     if (surface_ || captureNext_) Capture();
     captureNext_ = false;
     if (!surface_) SDL_RenderPresent(renderer_);
@@ -320,9 +361,16 @@ void Renderer::EndFrame() {
 // Screenshots
 
 void Renderer::Capture() {
-    const int w = outputWidth(), h = outputHeight();
+    // The picture is the real output's, bars and all, whatever screen it shows.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const bool scaled = shownWidth_ > 0 && !shown_;
+    if (scaled) SDL_RenderSetLogicalSize(renderer_, 0, 0);
     captured_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, captured_.data(), w * 4) != 0) {
+    const int read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, captured_.data(), w * 4);
+    if (scaled) SDL_RenderSetLogicalSize(renderer_, shownWidth_, shownHeight_);
+    if (read != 0) {
         Log::Warning(std::string("cannot read the frame back: ") + SDL_GetError());
         captured_.clear();
         capturedWidth_ = capturedHeight_ = 0;

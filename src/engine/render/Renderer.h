@@ -92,6 +92,10 @@ public:
     RectF viewport() const;
     // The portrait viewport for an output size: pure maths, shared with tests and tools.
     static RectF LetterboxViewport(int outputWidth, int outputHeight);
+    // From now on the frame is laid out for another screen: viewport() is `viewport`, exactly, on
+    // an output just large enough to hold it centred, and that output is shown scaled to fit the
+    // real one, letterboxed. A replay draws the recorded screen so.
+    void ShowAs(RectF viewport);
 
     // --- Frame ---
     // Clears the bars black and the viewport to `clear`, and clips every draw to the viewport.
@@ -135,6 +139,7 @@ private:
     SoftwareCanvas* Canvas();
     void PushQuad(const Vec2 corners[4], const Vec2 uv[4], Color tint);
     void Flush();
+    void PresentShown();
     void Capture();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -142,6 +147,12 @@ private:
     SDL_Window* window_ = nullptr;            // a window SDL draws in software
     std::unique_ptr<SoftwareCanvas> canvas_;  // draws into surface_ or window_'s pixels
     bool canvasOn_ = false;                   // for this frame
+    // ShowAs's screen: its output size (0 when the real output is drawn on), its viewport, and
+    // the picture it is drawn into (null where SDL cannot draw into one: it scales each draw).
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
+    RectF shownViewport_;
+    SDL_Texture* shown_ = nullptr;
     std::vector<Slot> slots_;
     std::vector<int> freeSlots_;
     std::vector<SDL_Vertex> vertices_;  // the open batch, four per quad

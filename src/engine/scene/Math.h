@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+#include "engine/scene/PortableMath.h"
+
 namespace engine {
 
 struct Vec2 {
@@ -76,7 +78,7 @@ inline Vec2 Rotate(Vec2 v, float degrees) {
     // Most objects never turn: the sums with cos 0 = 1 and sin 0 = 0, without working them out.
     if (degrees == 0 && !std::signbit(degrees)) return {v.x - v.y * 0.0f, v.x * 0.0f + v.y};
     float r = degrees * 3.14159265358979f / 180.0f;
-    float c = std::cos(r), s = std::sin(r);
+    float c = Cos(r), s = Sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/PortableMath.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
 
@@ -13,9 +14,9 @@ float CanvasScaler::ScaleFactor(Vec2 viewportSize) const {
     if (viewportSize.x <= 0 || viewportSize.y <= 0 || referenceResolution.x <= 0 ||
         referenceResolution.y <= 0)
         return 1;
-    float byWidth = std::log2(viewportSize.x / referenceResolution.x);
-    float byHeight = std::log2(viewportSize.y / referenceResolution.y);
-    return std::exp2(Lerp(byWidth, byHeight, std::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
+    float byWidth = Log2(viewportSize.x / referenceResolution.x);
+    float byHeight = Log2(viewportSize.y / referenceResolution.y);
+    return Exp2(Lerp(byWidth, byHeight, std::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
 }
 
 void Canvas::Awake() {

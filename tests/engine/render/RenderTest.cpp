@@ -428,6 +428,34 @@ TEST(Letterbox, BarsStayBlackUnderSpritesAndTheSpriteFollowsTheViewport) {
     EXPECT_EQ(camera.WorldToScreenPoint({0, 0, 0}).x, 100);  // screen points include the bar
 }
 
+// Another screen shown on this one (a replay of a session on a larger screen): the layout is the
+// other screen's, the picture that screen scaled to fit, letterboxed, and a screenshot this one's.
+TEST(Letterbox, AnotherScreenIsDrawnScaledToFit) {
+    auto renderer = Renderer::CreateOffscreen(200, 160);  // its own viewport: 90x160 at x = 55
+    ASSERT_TRUE(renderer);
+    renderer->ShowAs({0, 0, 180, 320});
+    EXPECT_EQ(renderer->outputWidth(), 180);
+    EXPECT_EQ(renderer->outputHeight(), 320);
+    const RectF v = renderer->viewport();
+    EXPECT_EQ(v.x, 0);
+    EXPECT_EQ(v.w, 180);
+    EXPECT_EQ(v.h, 320);
+    renderer->BeginFrame(kClear);
+    renderer->FillRect({0, 0, 90, 320}, Color{1, 0, 0, 1});  // the screen's left half
+    renderer->EndFrame();
+    const RgbaImage image = renderer->CapturedFrame();
+    ASSERT_EQ(image.Width(), 200);
+    ASSERT_EQ(image.Height(), 160);
+    const Box red = *Extent(image, kRed);
+    EXPECT_EQ(red.left, 55);
+    EXPECT_EQ(red.right, 100);
+    EXPECT_EQ(red.top, 0);
+    EXPECT_EQ(red.bottom, 160);
+    EXPECT_EQ(image.At(120, 80), kClearPixel);
+    EXPECT_EQ(image.At(20, 80), kBlack);
+    EXPECT_EQ(image.At(170, 80), kBlack);
+}
+
 TEST_F(RenderTest, SavePngWritesTheCapturedFrame) {
     const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "render_test_shot.png";
     std::filesystem::remove(path);
