@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/scene/PortableMath.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -48,7 +49,9 @@ Camera* Camera::main() {
 float Camera::HalfHeightAt(float depth) const {
     if (tanFor_ != fieldOfView || tanOfHalf_ == 0) {
         tanFor_ = fieldOfView;
-        tanOfHalf_ = std::tan(fieldOfView * 3.14159265358979f / 360.0f);
+        // The view's edges decide when an enemy is off the screen: the same on every platform.
+        const float half = fieldOfView * 3.14159265358979f / 360.0f;
+        tanOfHalf_ = Sin(half) / Cos(half);
     }
     return std::max(depth, kMinDepth) * tanOfHalf_;
 }
