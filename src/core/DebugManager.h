@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 
 class DebugManager : public SingletonManager<DebugManager> {
 public:

@@ -16,7 +16,7 @@
 #include "core/Purse.h"
 #include "core/RunParameters.h"
 #include "core/SceneRefs.h"
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "engine/scene/Routine.h"
 
 // Its parts, each in a header of its own, are read through Inst as its own fields: the scene

@@ -8,7 +8,7 @@
 // HurryStart is bound to a tap on the full-screen touch panel; GameStart to the start button of
 // the character window.
 
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "enemies/EnemyTimer.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UiText.h"

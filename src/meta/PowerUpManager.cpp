@@ -10,6 +10,7 @@
 #include "meta/SaveManager.h"
 #include "player/PlayerManager.h"
 #include "presentation/SoundManager.h"
+#include "results/ResultHooks.h"
 
 namespace {
 
@@ -248,4 +249,12 @@ void PowerUpManager::RemapReferences(const engine::CloneMap& map) {
 
 void PowerUpManager::ManagerAwake() {
     RunSteps::talents = [] { PowerUpManager::Inst->TalentInit(PlayerManager::Inst->currentPlayerClass); };
+    ResultHooks::talentLevels = [](CharacterName character) {
+        int levels = 0;
+        if (!PowerUpManager::Inst) return levels;
+        const PowerUpManager& shop = *PowerUpManager::Inst;
+        for (std::size_t talent = 0; talent < shop.powerUpDataList.size(); ++talent)
+            levels += shop.LevelOf(character, static_cast<int>(talent));
+        return levels;
+    };
 }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"

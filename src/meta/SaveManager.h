@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "engine/save/SaveStore.h"
 #include "meta/SaveTrace.h"
 

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"

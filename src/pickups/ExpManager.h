@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"

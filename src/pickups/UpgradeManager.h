@@ -15,7 +15,7 @@
 
 #include <vector>
 
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "engine/animation/Ease.h"
 #include "engine/animation/Tween.h"
 #include "engine/render/Animator.h"

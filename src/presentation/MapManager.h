@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"

@@ -15,7 +15,7 @@
 
 #include <vector>
 
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Ref.h"
 #include "presentation/BGMClip.h"

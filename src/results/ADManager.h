@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "engine/ads/InterstitialAd.h"
 #include "engine/ads/RewardedAd.h"
 #include "engine/scene/Ref.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "results/ADLottery.h"
 #include "results/AdvertPacing.h"
 #include "results/ResultScreen.h"

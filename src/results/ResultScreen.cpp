@@ -18,13 +18,13 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/NumberFormat.h"
-#include "meta/PowerUpManager.h"
 #include "pickups/ExpManager.h"
 #include "pickups/PickupEvents.h"
 #include "player/PlayerManager.h"
 #include "presentation/SoundManager.h"
 #include "results/ADManager.h"
 #include "results/AdvertPacing.h"
+#include "results/ResultHooks.h"
 #include "results/ResultManager.h"
 #include "results/RunStatistics.h"
 
@@ -288,10 +288,7 @@ void ResultScreen::DoneButtonModel() {
 void ResultScreen::RecordRun() {
     const TimeManager& clock = *TimeManager::Inst;
     const CharacterName character = PlayerManager::Inst->currentPlayerClass;
-    int talentLevels = 0;
-    if (const PowerUpManager* shop = PowerUpManager::Inst.get())
-        for (std::size_t talent = 0; talent < shop->powerUpDataList.size(); ++talent)
-            talentLevels += shop->LevelOf(character, static_cast<int>(talent));
+    const int talentLevels = ResultHooks::talentLevels ? ResultHooks::talentLevels(character) : 0;
     statistics_->finishedRuns.push_back(
         {character, clock.minute * 60 + clock.seconds, ExpManager::Inst->currentLevel, statistics_->enemyCount,
          static_cast<int>(static_cast<float>(GameManager::Inst->purse.coins()) - purseAtResult_), advertTaken_,

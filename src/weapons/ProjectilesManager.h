@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/DebugManager.h"
 #include "core/EX_SceneObject.h"
-#include "core/SingletonManager.h"
+#include "framework/SingletonManager.h"
 #include "core/Util.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
