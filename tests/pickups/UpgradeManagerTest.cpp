@@ -12,6 +12,7 @@
 #include "engine/ui/UiText.h"
 #include "pickups/PowerUpTextAnimation.h"
 #include "support/TestScene.h"
+#include "weapons/Knife.h"
 
 namespace {
 

@@ -19,6 +19,9 @@
 #include "pickups/GetItemCircle.h"
 #include "player/IAttack.h"
 #include "support/ToneClip.h"
+#include "weapons/Barrier.h"
+#include "weapons/DeathHand.h"
+#include "weapons/Knife.h"
 
 namespace {
 

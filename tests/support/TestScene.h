@@ -67,11 +67,11 @@
 #include "presentation/SoundManager.h"
 #include "results/ADManager.h"
 #include "results/ResultManager.h"
-#include "weapons/Barrier.h"
-#include "weapons/BattlePriestAttack.h"
-#include "weapons/DeathHand.h"
-#include "weapons/Knife.h"
 #include "weapons/ProjectilesManager.h"
+
+class Barrier;
+class DeathHand;
+class Knife;
 
 // A sprite told apart by its sheet name.
 engine::Sprite NamedSprite(const std::string& sheet);

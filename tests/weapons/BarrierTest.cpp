@@ -4,6 +4,8 @@
 
 #include "engine/physics/CircleCollider.h"
 #include "support/TestScene.h"
+#include "weapons/Barrier.h"
+#include "weapons/BattlePriestAttack.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/scene/Random.h"
 #include "support/TestScene.h"
+#include "weapons/DeathHand.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/scene/Random.h"
 #include "support/TestScene.h"
+#include "weapons/Knife.h"
 
 namespace {
 

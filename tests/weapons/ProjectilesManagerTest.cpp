@@ -8,6 +8,9 @@
 #include "core/DebugManager.h"
 #include "engine/scene/Random.h"
 #include "support/TestScene.h"
+#include "weapons/Barrier.h"
+#include "weapons/DeathHand.h"
+#include "weapons/Knife.h"
 
 namespace {
 
