@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -101,9 +102,9 @@ TEST(GameScene, TitleButtonsLeadThroughTheCharacterChoiceIntoARun) {
     EXPECT_GT(walked(12), 1) << "a drag past the dead zone did not move the hero";
 }
 
-// Loot lying inside the shaman's barrier ring, where the enemies it holds off die, is picked up
-// by a hero standing still: the pick-up circle reaches past the ring.
-TEST(GameScene, AShamanStandingStillPicksUpTheLootInsideItsBarrierRing) {
+// Loot lying against a shaman standing still is picked up: inside its barrier ring, and at the feet
+// of the enemies that walk into it from any side (about 9 units from its own feet, below it too).
+TEST(GameScene, AShamanStandingStillPicksUpTheLootLyingAgainstIt) {
     engine::Scene scene;
     BuildGameScene(scene, GAME_ASSET_DIR);
     scene.FinishLoading();
@@ -119,14 +120,17 @@ TEST(GameScene, AShamanStandingStillPicksUpTheLootInsideItsBarrierRing) {
     GameManager& game = *GameManager::Inst;
     const engine::SceneObject& gemTemplate = Named(scene, "Gem1");
     const engine::Vec3 ring = ProjectilesManager::Inst->barrier->sceneObject().position();
-    constexpr float kRingRadius = 8;  // the barrier's art: 32 pixels across, 2 pixels a unit
+    const engine::Vec3 feet = game.player->sceneObject().position();
+    constexpr float kRingRadius = 8;   // the barrier's art: 32 pixels across, 2 pixels a unit
+    constexpr float kEnemyFeet = 9;    // a crab, creeper or fire man touching the hero's body
     constexpr float kPi = 3.14159265f;
     std::vector<engine::Ref<engine::SceneObject>> gems;
     for (int i = 0; i < 8; ++i) {
         const float angle = static_cast<float>(i) * kPi / 4;
-        const engine::Vec3 at{ring.x + std::cos(angle) * kRingRadius * 0.95f,
-                              ring.y + std::sin(angle) * kRingRadius * 0.95f, 0};
-        gems.emplace_back(&scene.Instantiate(gemTemplate, at, 0, game.dropItemField.get()));
+        for (const auto& [centre, radius] : {std::pair{ring, kRingRadius * 0.95f}, std::pair{feet, kEnemyFeet}}) {
+            const engine::Vec3 at{centre.x + std::cos(angle) * radius, centre.y + std::sin(angle) * radius, 0};
+            gems.emplace_back(&scene.Instantiate(gemTemplate, at, 0, game.dropItemField.get()));
+        }
     }
     Frames(scene, 60);
     for (std::size_t i = 0; i < gems.size(); ++i)
