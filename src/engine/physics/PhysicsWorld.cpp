@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/BlockPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderPlacement.h"
 #include "engine/physics/CrowdPass.h"
@@ -16,6 +17,22 @@
 #include "engine/physics/ShapeOverlap.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
+
+// The simulation's memory, in place of the packaged library's own (which it calls through its
+// exported allocation pair, so these definitions take their place): its step's scratch space is a
+// fixed 100 KB, and what an island needs beyond it (arrays sized by the world's whole body count,
+// and by the contacts of the near field's one island) is asked for and freed again every step.
+// The pool keeps those blocks, so a steady crowd's steps take nothing from the heap. The browser
+// build links the library's sources into the game, where these would be a second definition.
+#ifndef __EMSCRIPTEN__
+void* b2Alloc_Default(int32 size) {
+    return engine::BlockPool::Shared().Take(static_cast<std::size_t>(size));
+}
+
+void b2Free_Default(void* mem) {
+    engine::BlockPool::Shared().Give(mem);
+}
+#endif
 
 namespace engine {
 
