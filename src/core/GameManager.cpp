@@ -28,7 +28,7 @@ void DestroyChildren(engine::SceneObject* container) {
 
 void GameManager::ManagerStart() {
     increaseBarrierTime = defaultIncreaseBarrierTime;
-    RunSteps::Run(RunSteps::characterClasses);
+    CallHook(RunSteps::characterClasses);
 }
 
 void GameManager::Update() {
@@ -40,29 +40,29 @@ void GameManager::Update() {
 }
 
 void GameManager::GameStart() {
-    RunSteps::Run(RunSteps::requestAdverts);
-    RunSteps::Run(RunSteps::talents);
-    RunSteps::Run(RunSteps::character);
+    CallHook(RunSteps::requestAdverts);
+    CallHook(RunSteps::talents);
+    CallHook(RunSteps::character);
     PlayerInit();
-    RunSteps::Run(RunSteps::experience);
-    RunSteps::Run(RunSteps::clock);
-    RunSteps::Run(RunSteps::statistics);
+    CallHook(RunSteps::experience);
+    CallHook(RunSteps::clock);
+    CallHook(RunSteps::statistics);
     MapManager::Inst->FieldReset();
-    RunSteps::Run(RunSteps::projectiles);
-    RunSteps::Run(RunSteps::items);
+    CallHook(RunSteps::projectiles);
+    CallHook(RunSteps::items);
     pickupTally = {};
 
-    RunSteps::Run(RunSteps::cameraOnHero);
+    CallHook(RunSteps::cameraOnHero);
 
     SoundManager::Inst->PlayBGM(BGMClip::Battle01);
 
-    if (!DebugManager::Inst->isDebugMode && RunSteps::openingSpawns)
-        RunSteps::openingSpawns(!RunSteps::Ask(RunSteps::garlicTutorialDone));
+    if (!DebugManager::Inst->isDebugMode)
+        CallHook(RunSteps::openingSpawns, !AskHook(RunSteps::garlicTutorialDone, false));
     isGameStart = true;
 }
 
 void GameManager::PlayerInit() {
-    RunSteps::Run(RunSteps::hero);
+    CallHook(RunSteps::hero);
 }
 
 void GameManager::ClearFieldObjects() {
@@ -86,13 +86,13 @@ void GameManager::DestroyEnemies() {
 }
 
 void GameManager::SetPlayerStartPos() {
-    RunSteps::Run(RunSteps::heroToStart);
+    CallHook(RunSteps::heroToStart);
 }
 
 void GameManager::GameOver() {
-    RunSteps::Run(RunSteps::stopClock);
+    CallHook(RunSteps::stopClock);
     // The coins are the player's from the fall on, whatever happens to the game afterwards.
-    RunSteps::Run(RunSteps::creditRun);
+    CallHook(RunSteps::creditRun);
     EX_SceneObject::SetActiveSelf(gameOverButton.get(), false);
     EX_SceneObject::SetActiveSelf(gameOver.get(), true);
     StartRoutine(ShowGameOverButton());
@@ -106,7 +106,7 @@ engine::Routine GameManager::ShowGameOverButton() {
 
 void GameManager::GameOverButton() {
     SoundManager::Inst->PlaySE(SEClip::TitleButtonEnabled);
-    RunSteps::Run(RunSteps::showResult);
+    CallHook(RunSteps::showResult);
     CloseGameOverWindow();
 }
 
@@ -128,7 +128,7 @@ void GameManager::GainCoin(float value) {
     purse.Add(static_cast<std::int32_t>(std::trunc(value)));
     CoinTextUpdate();
     // Every credit is written at once, so that no coin is lost if the game is killed.
-    RunSteps::Run(RunSteps::saveCredit);
+    CallHook(RunSteps::saveCredit);
 }
 
 bool GameManager::ReduceCoin(std::int32_t price) {

@@ -5,12 +5,14 @@
 // them; a step nobody filled in does nothing (a scene without that manager, as in a test).
 //
 //   RunSteps::clock = [] { TimeManager::Inst->Init(); };   // TimeManager::ManagerAwake
-//   RunSteps::Run(RunSteps::clock);                        // GameManager::GameStart
+//   CallHook(RunSteps::clock);                               // GameManager::GameStart (framework/Hook.h)
 //
 // The steps call their manager through its Inst, so a step filled in by an earlier scene's
 // manager reaches the manager of the scene now running.
 
 #include <functional>
+
+#include "framework/Hook.h"
 
 struct RunSteps {
     using Step = std::function<void()>;
@@ -46,9 +48,4 @@ struct RunSteps {
     static inline Question characterChosen;   // PlayerManager: a character is chosen in its window
     static inline Step closeCharacterWindow;  // PlayerManager
     static inline Question firstResultPaid;   // ResultManager: isFirstPlay, the intro may be hurried
-
-    static void Run(const Step& step) {
-        if (step) step();
-    }
-    static bool Ask(const Question& question) { return question && question(); }
 };

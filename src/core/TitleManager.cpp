@@ -21,15 +21,15 @@ void TitleManager::OpenTitle() {
 }
 
 void TitleManager::GameStart() {
-    if (!RunSteps::Ask(RunSteps::characterChosen)) return;
+    if (!AskHook(RunSteps::characterChosen, false)) return;
     SoundManager::Inst->PlaySE(SEClip::TitleButtonPush);
     EX_SceneObject::SetActiveSelf(titleCanvas.get(), false);
     GameManager::Inst->GameStart();
-    RunSteps::Run(RunSteps::closeCharacterWindow);
+    CallHook(RunSteps::closeCharacterWindow);
 }
 
 void TitleManager::HurryStart() {
-    if (!RunSteps::Ask(RunSteps::firstResultPaid)) return;
+    if (!AskHook(RunSteps::firstResultPaid, false)) return;
     engine::Log::Info("hurryStart");
     hero->CancelAnimation();
     logo->CancelAnimation();

@@ -159,7 +159,7 @@ void Enemy::OnCollisionStay(engine::Collider& other) {
     if (other.sceneObject().tag != Tags::kPlayer || attackTimer <= attackSpeed) return;
     if (!GameManager::Inst->player) return;
     attackTimer = 0;
-    if (EnemyHooks::hitHero) EnemyHooks::hitHero(attack);
+    CallHook(EnemyHooks::hitHero, attack);
 }
 
 void Enemy::TakeDamage(float damage) {
@@ -185,7 +185,7 @@ bool Enemy::Hit(float damage, std::optional<KnockBackRoll> knockBack, HitRemoval
 }
 
 bool Enemy::IsBelowLevelCap() const {
-    const int level = EnemyHooks::heroLevel ? EnemyHooks::heroLevel() : 1;
+    const int level = AskHook(EnemyHooks::heroLevel, 1);
     return level < GameManager::Inst->playerMaxLevel;
 }
 
@@ -205,7 +205,7 @@ void Enemy::Dead() {
     }
     if (const engine::SceneObject* item = drop.get()) DropItem(*item);
 
-    if (EnemyHooks::killed) EnemyHooks::killed();
+    CallHook(EnemyHooks::killed);
     if (!belowCap && (isAngel || isBeast)) game.GetAllCoins();
 }
 
@@ -225,7 +225,7 @@ engine::Ref<engine::SceneObject> Enemy::ItemLottery(const std::vector<LootItem>&
 void Enemy::DropItem(const engine::SceneObject& itemTemplate) {
     if (isItemDrop) return;
     const engine::SceneObject* chosen = &itemTemplate;
-    const bool ultimate = EnemyHooks::takesUltimateItem && EnemyHooks::takesUltimateItem(itemTemplate);
+    const bool ultimate = AskHook(EnemyHooks::takesUltimateItem, false, itemTemplate);
     if (isBeast && ultimate && !ultimateItemList.empty()) {
         if (const engine::SceneObject* ultimate = ultimateItemList.front().get()) chosen = ultimate;
     }

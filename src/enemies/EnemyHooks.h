@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "framework/Hook.h"
+
 namespace engine {
 class SceneObject;
 }

@@ -28,6 +28,6 @@ void Coin::PayOut(GameManager& game) {
     SoundManager::Inst->PlaySE(SEClip::GetCoin);
     ++game.pickupTally.coins;  // the run's coin count, which the HUD shows
     UpgradeManager::Inst->GetCoin();
-    if (PickupEvents::coinCollected) PickupEvents::coinCollected();
+    CallHook(PickupEvents::coinCollected);
     std::erase_if(game.coinList, [this](const engine::Ref<Coin>& entry) { return entry == this; });
 }

@@ -17,7 +17,7 @@ void Gem::Start() {
 void Gem::PayOut(GameManager& game) {
     SoundManager::Inst->PlaySERandomPitch(SEClip::GetGem);
     ExpManager::Inst->GainExp(exp);
-    if (PickupEvents::gemCollected) PickupEvents::gemCollected();
+    CallHook(PickupEvents::gemCollected);
     ++game.pickupTally.gems;
     std::erase_if(game.gemList, [this](const engine::Ref<Gem>& entry) { return entry == this; });
 }

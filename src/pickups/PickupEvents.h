@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "framework/Hook.h"
+
 struct PickupEvents {
     static inline std::function<void()> gemCollected;   // ResultManager: the run's gem count
     static inline std::function<void()> coinCollected;  // ResultManager: the coins it pays

@@ -11,5 +11,5 @@ void GarlicRange::OnTriggerEnter(engine::Collider& other) {
     if (object.tag != Tags::kEnemy) return;
     Enemy* enemy = object.GetComponent<Enemy>();
     if (!enemy || enemy->isDead) return;
-    if (enemy->Hit(attack) && HeroHooks::garlicTutorialDone) HeroHooks::garlicTutorialDone();
+    if (enemy->Hit(attack)) CallHook(HeroHooks::garlicTutorialDone);
 }

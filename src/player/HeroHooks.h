@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "framework/Hook.h"
+
 struct HeroHooks {
     // UpgradeManager: movement speed added by the Speed item.
     static inline std::function<float()> itemSpeed;

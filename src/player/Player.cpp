@@ -120,7 +120,7 @@ void Player::Update() {
 
     Attack();
 
-    const float itemSpeed = HeroHooks::itemSpeed ? HeroHooks::itemSpeed() : 0.0f;
+    const float itemSpeed = AskHook(HeroHooks::itemSpeed, 0.0f);
     const engine::Vec2 velocity = n * (itemSpeed + currentMoveSpeed + tempSpeed);
     if (rb) rb->SetVelocity(velocity);
     if (animator) animator->SetFloat("Speed", engine::Length(velocity));

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "framework/Hook.h"
 #include "player/CharacterName.h"
 
 struct ResultHooks {

@@ -288,11 +288,12 @@ void ResultScreen::DoneButtonModel() {
 void ResultScreen::RecordRun() {
     const TimeManager& clock = *TimeManager::Inst;
     const CharacterName character = PlayerManager::Inst->currentPlayerClass;
-    const int talentLevels = ResultHooks::talentLevels ? ResultHooks::talentLevels(character) : 0;
+    const int talentLevels = AskHook(ResultHooks::talentLevels, 0, character);
     statistics_->finishedRuns.push_back(
-        {character, clock.minute * 60 + clock.seconds, ExpManager::Inst->currentLevel, statistics_->enemyCount,
-         static_cast<int>(static_cast<float>(GameManager::Inst->purse.coins()) - purseAtResult_), advertTaken_,
-         ExpManager::Inst->levelUpTimes, talentLevels});
+        {character, clock.minute * 60 + clock.seconds, ExpManager::Inst->currentLevel,
+         statistics_->enemyCount,
+         static_cast<int>(static_cast<float>(GameManager::Inst->purse.coins()) - purseAtResult_),
+         advertTaken_, ExpManager::Inst->levelUpTimes, talentLevels});
 }
 
 void ResultManager::ManagerAwake() {

@@ -19,7 +19,7 @@ void Knife::OnEnable() {
     hitEnemy = nullptr;
     hitCount = 0;
     const GameManager& game = *GameManager::Inst;
-    direction = WeaponHooks::heroFacing ? WeaponHooks::heroFacing() : engine::Vec2{};
+    direction = AskHook(WeaponHooks::heroFacing, engine::Vec2{});
     engine::SceneObject& self = sceneObject();
     rb = self.GetComponent<engine::RigidBody>();
     if (const engine::SceneObject* anchor = game.knifeAnchor.get()) self.SetPosition(anchor->position());
@@ -43,7 +43,7 @@ void Knife::OnTriggerEnter(engine::Collider& other) {
     CollisionCheck(*enemy);
     ++hitCount;
 
-    const float penetration = WeaponHooks::Ask(WeaponHooks::itemPenetration);
+    const float penetration = AskHook(WeaponHooks::itemPenetration, 0.0f);
     if (penetration < static_cast<float>(hitCount)) {
         isMoveStop = true;
         PoolStandby();

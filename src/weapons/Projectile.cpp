@@ -9,7 +9,7 @@
 #include "weapons/WeaponHooks.h"
 
 float Projectile::DamageCalc() const {
-    const float bonus = WeaponHooks::Ask(WeaponHooks::itemAttack);
+    const float bonus = AskHook(WeaponHooks::itemAttack, 0.0f);
     const float top = bonus + GameManager::Inst->maxAttackPower + 1;
     return std::trunc(engine::Random::Range(minAttackPower, top));
 }

@@ -47,7 +47,7 @@ void ProjectilesManager::Update() {
 
 void ProjectilesManager::IncreaseBarrierTimer() {
     const GameManager& game = *GameManager::Inst;
-    if (!game.isGameStart || !game.player || (WeaponHooks::heroDown && WeaponHooks::heroDown()) ||
+    if (!game.isGameStart || !game.player || AskHook(WeaponHooks::heroDown, false) ||
         !(barrierTimer > game.increaseBarrierTime))
         return;
     barrierTimer = 0;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/scene/Math.h"
+#include "framework/Hook.h"
 
 struct WeaponHooks {
     // UpgradeManager: added to the top of every damage roll by the Attack item.
@@ -16,6 +17,4 @@ struct WeaponHooks {
     static inline std::function<engine::Vec2()> heroFacing;
     // Player: the hero has fallen (or there is none).
     static inline std::function<bool()> heroDown;
-
-    static float Ask(const std::function<float()>& value) { return value ? value() : 0.0f; }
 };
