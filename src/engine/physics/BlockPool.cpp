@@ -1,5 +1,6 @@
 #include "engine/physics/BlockPool.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <new>
@@ -8,9 +9,27 @@ namespace engine {
 
 namespace {
 
-// In front of every block: its size class. As long as malloc's alignment, so the block keeps it.
+// In front of every block: its size class and the class asked for; in front of every piece taken
+// from the heap: the piece taken before it. As long as malloc's alignment, so what follows keeps it.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 constexpr std::size_t kSmallest = 64;
+// A request is served from a kept block of its own class or of the next ones, up to this many
+// classes larger (a block at most about twice the request).
+constexpr std::size_t kReach = 3;
+
+struct Header {
+    std::size_t sizeClass, asked;
+};
+static_assert(sizeof(Header) <= kHeader);
+
+Header& HeaderOf(void* block) {
+    return *reinterpret_cast<Header*>(static_cast<unsigned char*>(block) - kHeader);
+}
+
+// A kept block holds the next kept block of its class in its first bytes.
+void*& NextOf(void* block) {
+    return *static_cast<void**>(block);
+}
 
 }  // namespace
 
@@ -20,9 +39,10 @@ BlockPool& BlockPool::Shared() {
 }
 
 BlockPool::~BlockPool() {
-    for (const auto& blocks : kept_) {
-        for (void* block : blocks)
-            std::free(static_cast<unsigned char*>(block) - kHeader);
+    while (pieces_) {
+        void* piece = pieces_;
+        pieces_ = NextOf(piece);
+        std::free(piece);
     }
 }
 
@@ -42,36 +62,58 @@ std::size_t BlockPool::BytesOf(std::size_t sizeClass) {
 }
 
 void* BlockPool::Take(std::size_t bytes) {
-    const std::size_t sizeClass = ClassOf(bytes);
-    {
-        std::lock_guard lock(mutex_);
-        if (sizeClass < kept_.size() && !kept_[sizeClass].empty()) {
-            void* block = kept_[sizeClass].back();
-            kept_[sizeClass].pop_back();
-            return block;
-        }
+    const std::size_t wanted = ClassOf(bytes);
+    if (wanted + kReach >= kClasses) throw std::bad_alloc();
+    std::lock_guard lock(mutex_);
+    for (std::size_t c = wanted; c <= wanted + kReach; ++c) {
+        if (kept_[c]) return Hand(c, wanted);
     }
-    auto* raw = static_cast<unsigned char*>(std::malloc(kHeader + BytesOf(sizeClass)));
-    if (!raw) throw std::bad_alloc();
-    *reinterpret_cast<std::size_t*>(raw) = sizeClass;
-    return raw + kHeader;
+    // Dry. A class with blocks out is one the caller keeps many of (the simulation's contacts):
+    // a quarter more of them come in one piece. A lone block is most often an array that grows
+    // step by step (sized by the bodies or contacts): it comes with room to grow, in the largest
+    // class a request of this size reaches.
+    const bool lone = out_[wanted] == 0;
+    const std::size_t sizeClass = lone ? wanted + kReach : wanted;
+    const std::size_t blocks = lone ? 1 : std::max<std::size_t>(1, out_[wanted] / 4);
+    const std::size_t stride = kHeader + BytesOf(sizeClass);
+    auto* piece = static_cast<unsigned char*>(std::malloc(kHeader + blocks * stride));
+    if (!piece) throw std::bad_alloc();
+    NextOf(piece) = pieces_;
+    pieces_ = piece;
+    for (std::size_t i = 0; i < blocks; ++i) {
+        void* block = piece + kHeader + i * stride + kHeader;
+        HeaderOf(block).sizeClass = sizeClass;
+        Keep(sizeClass, block);
+    }
+    return Hand(sizeClass, wanted);
 }
 
 void BlockPool::Give(void* block) {
     if (!block) return;
-    unsigned char* raw = static_cast<unsigned char*>(block) - kHeader;
-    const std::size_t sizeClass = *reinterpret_cast<const std::size_t*>(raw);
+    const Header header = HeaderOf(block);
     std::lock_guard lock(mutex_);
-    if (kept_.size() <= sizeClass) kept_.resize(sizeClass + 1);
-    kept_[sizeClass].push_back(block);
+    Keep(header.sizeClass, block);
+    --out_[header.asked];
+}
+
+void BlockPool::Keep(std::size_t sizeClass, void* block) {
+    NextOf(block) = kept_[sizeClass];
+    kept_[sizeClass] = block;
+    ++keptCount_;
+}
+
+void* BlockPool::Hand(std::size_t sizeClass, std::size_t asked) {
+    void* block = kept_[sizeClass];
+    kept_[sizeClass] = NextOf(block);
+    --keptCount_;
+    HeaderOf(block).asked = asked;
+    ++out_[asked];
+    return block;
 }
 
 std::size_t BlockPool::kept() const {
     std::lock_guard lock(mutex_);
-    std::size_t n = 0;
-    for (const auto& blocks : kept_)
-        n += blocks.size();
-    return n;
+    return keptCount_;
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/CellSort.h"
+
 namespace engine {
 
 namespace {
@@ -99,23 +101,16 @@ void CrowdPass::Bin() {
     columns_ = std::min(static_cast<int>((right - left) / cellSize_) + 1, kMostCellsAcross + 1);
     rows_ = std::min(static_cast<int>((top - bottom) / cellSize_) + 1, kMostCellsAcross + 1);
     cellOf_.resize(n);
-    cellStart_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
     for (int i = 0; i < n; ++i) {
         const int column = std::min(static_cast<int>((x_[i] - left_) / cellSize_), columns_ - 1);
         const int row = std::min(static_cast<int>((y_[i] - bottom_) / cellSize_), rows_ - 1);
         cellOf_[i] = row * columns_ + column;
-        ++cellStart_[cellOf_[i] + 1];
     }
-    for (std::size_t c = 1; c < cellStart_.size(); ++c)
-        cellStart_[c] += cellStart_[c - 1];
     sorted_.resize(n);
-    // Members in order within each cell (a stable sort); each start is used as its cell's fill point.
-    for (int i = 0; i < n; ++i)
-        sorted_[cellStart_[cellOf_[i]]++] = i;
-    // The fill moved every start one cell on: move them back.
-    for (std::size_t c = cellStart_.size() - 1; c > 0; --c)
-        cellStart_[c] = cellStart_[c - 1];
-    cellStart_[0] = 0;
+    // Members in order within each cell.
+    SortByCell(
+        n, columns_ * rows_, [this](int i) { return cellOf_[i]; }, cellStart_,
+        [this](int k, int i) { sorted_[k] = i; });
 }
 
 // Every pair touching now with at least one member that is not near, each once (the lower index

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderPlacement.h"
 #include "engine/physics/CrowdPass.h"
+#include "engine/physics/FixtureGrid.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/ShapeOverlap.h"
 #include "engine/scene/Behaviour.h"
@@ -24,6 +25,7 @@
 // and by the contacts of the near field's one island) is asked for and freed again every step.
 // The pool keeps those blocks, so a steady crowd's steps take nothing from the heap. The browser
 // build links the library's sources into the game, where these would be a second definition.
+// (The same for the library's timer, below.)
 #ifndef __EMSCRIPTEN__
 void* b2Alloc_Default(int32 size) {
     return engine::BlockPool::Shared().Take(static_cast<std::size_t>(size));
@@ -31,6 +33,17 @@ void* b2Alloc_Default(int32 size) {
 
 void b2Free_Default(void* mem) {
     engine::BlockPool::Shared().Give(mem);
+}
+
+// The library times its step and each island for a profile the game never reads: a clock read per
+// island (every moving knife is one) was a twentieth of a headless run. Its timer, defined here in
+// the same way, reads no clock and reports nothing.
+b2Timer::b2Timer() {}
+
+void b2Timer::Reset() {}
+
+float b2Timer::GetMilliseconds() const {
+    return 0;
 }
 #endif
 
@@ -180,6 +193,7 @@ struct PhysicsWorld::Impl {
     std::vector<Pair> ending;  // the contacts of a collider leaving the world
     bool crowdPass = true;
     CrowdPass crowd;
+    FixtureGrid fixtureGrid;  // what the triggers look for, in the simulation's broad phase
     std::vector<BodyState*> walkers;  // this step's crowd walkers, in id order: the pass's members
     std::vector<b2Vec2> others;       // where the other dynamic solid bodies are
     std::vector<int> farFound;        // far walkers near a trigger
@@ -509,6 +523,7 @@ struct PhysicsWorld::Impl {
             if (a.walkerStep == step && b.walkerStep == step) continue;
             touching.push_back({KeyOf(a.id, b.id), false});
         }
+        if (!triggers.empty()) fixtureGrid.Build(world);
         for (const ColliderState* state : triggers) {
             for (b2Fixture* f : state->fixtures)
                 FindOverlaps(*state, *f);
@@ -560,7 +575,7 @@ struct PhysicsWorld::Impl {
         query.fixture = &fixture;
         b2AABB box;  // from the shape: a static trigger's fixtures are not in the broad phase
         fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
-        world.QueryAABB(&query, box);
+        fixtureGrid.Visit(box, [&query](b2Fixture& other) { query.ReportFixture(&other); });
         // Far walkers are out of the broad phase: the crowd's grid knows where they are.
         crowd.FarIn({box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}, farFound);
         for (int i : farFound)

@@ -4,13 +4,10 @@ namespace engine {
 
 namespace {
 
-// The general test counts shapes this close as overlapping.
-constexpr float kTouchTolerance = 10 * b2_epsilon;
-
 bool CirclesOverlap(const b2CircleShape& a, const b2Transform& xfA, const b2CircleShape& b,
                     const b2Transform& xfB) {
     const b2Vec2 d = b2Mul(xfB, b.m_p) - b2Mul(xfA, a.m_p);
-    const float reach = a.m_radius + b.m_radius + kTouchTolerance;
+    const float reach = a.m_radius + b.m_radius + kShapeTouchTolerance;
     return b2Dot(d, d) < reach * reach;
 }
 
@@ -18,7 +15,7 @@ bool CirclesOverlap(const b2CircleShape& a, const b2Transform& xfA, const b2Circ
 bool CircleOverlapsPolygon(const b2CircleShape& circle, const b2Transform& xfC, const b2PolygonShape& polygon,
                            const b2Transform& xfP) {
     const b2Vec2 c = b2MulT(xfP, b2Mul(xfC, circle.m_p));
-    const float reach = circle.m_radius + polygon.m_radius + kTouchTolerance;
+    const float reach = circle.m_radius + polygon.m_radius + kShapeTouchTolerance;
     int edge = 0;
     float separation = -b2_maxFloat;
     for (int i = 0; i < polygon.m_count; ++i) {

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// Shapes this close count as overlapping (the general test's own tolerance), in meters.
+constexpr float kShapeTouchTolerance = 10 * b2_epsilon;
+
 bool ShapesOverlap(const b2Shape& a, const b2Transform& xfA, const b2Shape& b, const b2Transform& xfB);
 
 }  // namespace engine

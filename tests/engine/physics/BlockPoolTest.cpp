@@ -1,5 +1,5 @@
 // The simulation's memory comes from the pool: a block given back is handed out again for its
-// size, and a steady world's steps, whose islands outgrow the simulation's own scratch space, take
+// size or a little smaller, memory that grows is taken ahead of the need, and a steady world's steps, whose islands outgrow the simulation's own scratch space, take
 // no new blocks once the pool holds what they need.
 #include <gtest/gtest.h>
 
@@ -14,20 +14,23 @@ namespace {
 
 using engine::BlockPool;
 
-TEST(BlockPool, GivesBlocksBackForTheirSizeClass) {
-    BlockPool pool;
+TEST(BlockPool, GivesBlocksBackForTheirSizeOrALittleLarger) {
     struct Case {
         std::size_t first, again;
         bool reused;
     };
+    // A lone block comes three quarter-steps larger than its size class: room to grow.
     const Case cases[] = {
-        {1, 64, true},             // the smallest class
-        {64, 65, false},           // past it
-        {100'000, 99'000, true},   // a quarter step of 2^16 to 2^17 holds both
-        {100'000, 120'000, false}, // the next step
+        {1, 64, true},              // the smallest class
+        {64, 112, true},            // 64 bytes come as 112
+        {64, 113, false},           // past them
+        {100'000, 99'000, true},    // a smaller request takes a block kept for a larger one
+        {100'000, 196'608, true},   // 100,000 bytes come as 196,608
+        {100'000, 196'609, false},  // past them
         {1 << 20, 1 << 20, true},
     };
     for (const Case& c : cases) {
+        BlockPool pool;
         void* a = pool.Take(c.first);
         std::memset(a, 0xab, c.first);  // the whole request is usable (the sanitizer would tell)
         pool.Give(a);
@@ -35,9 +38,9 @@ TEST(BlockPool, GivesBlocksBackForTheirSizeClass) {
         std::memset(b, 0xcd, c.again);
         EXPECT_EQ(a == b, c.reused) << c.first << " then " << c.again;
         pool.Give(b);
+        pool.Give(nullptr);
+        EXPECT_EQ(pool.kept(), c.reused ? 1u : 2u) << c.first << " then " << c.again;
     }
-    pool.Give(nullptr);
-    EXPECT_EQ(pool.kept(), 5u);  // all back: one block per class met, as each case reuses the last's
 }
 
 TEST(BlockPool, SteadyStepsOfALargeIslandTakeNoNewBlocks) {
