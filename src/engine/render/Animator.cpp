@@ -153,11 +153,16 @@ void Animator::Take(const AnimatorTransition& transition) {
     stateTime_ = 0;
 }
 
+// Every frame of every animator asks: the frame shown is compared in place, and copied only when
+// it changes.
 void Animator::Show(bool always) {
-    SheetFrame now = currentSheetFrame();
-    if (state_ < 0 || (!always && now == shown_)) return;
-    shown_ = now;
-    if (output) output->ShowFrame(sceneObject(), now.sheet, now.frame);
+    if (state_ < 0) return;
+    const AnimationFrames& frames = controller_->states()[state_].frames;
+    const int frame = frames.first + currentFrameIndex();
+    if (!always && frame == shown_.frame && frames.sheet == shown_.sheet) return;
+    shown_.sheet = frames.sheet;
+    shown_.frame = frame;
+    if (output) output->ShowFrame(sceneObject(), shown_.sheet, shown_.frame);
 }
 
 }  // namespace engine

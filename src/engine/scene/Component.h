@@ -121,7 +121,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // A kind without an Update of its own has this one: its first call marks the component, and
+    // the frame passes it over from then on (most components on a crowd's objects never update).
+    virtual void Update() { updates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -136,6 +138,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    bool updates_ = true;  // until Update shows it does nothing
 };
 
 // The component as a T, or null. A final type is recognised by its tag; others need the cast.

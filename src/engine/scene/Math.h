@@ -75,8 +75,9 @@ inline bool NearlyEqual(Vec2 a, Vec2 b) {
 
 // Rotates v by degrees counter-clockwise around the depth axis.
 inline Vec2 Rotate(Vec2 v, float degrees) {
-    // Most objects never turn: the sums with cos 0 = 1 and sin 0 = 0, without working them out.
-    if (degrees == 0 && !std::signbit(degrees)) return {v.x - v.y * 0.0f, v.x * 0.0f + v.y};
+    // Most objects never turn: the sums with cos 0 = 1 and sin 0 = 0, without working them out
+    // (Sin gives +0 for -0 too, so an inverse turn by -0 degrees is the same sums).
+    if (degrees == 0) return {v.x - v.y * 0.0f, v.x * 0.0f + v.y};
     float r = degrees * 3.14159265358979f / 180.0f;
     float c = Cos(r), s = Sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};

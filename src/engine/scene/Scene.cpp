@@ -142,6 +142,7 @@ void Scene::Awaken(Component& c) {
     if (c.awakened_ || c.destroyed_) return;
     c.awakened_ = true;
     live_.push_back(&c);
+    updating_.push_back(&c);
     c.Awake();
 }
 
@@ -261,11 +262,15 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-    std::size_t count = live_.size();
+    std::size_t count = updating_.size();
+    bool passed = false;  // a component showed it does nothing: it leaves the list after the walk
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+        Component* c = updating_[i];
+        if (!c->updates_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+        c->Update();
+        passed = passed || !c->updates_;
     }
+    if (passed) std::erase_if(updating_, [](const Component* c) { return !c->updates_; });
 }
 
 void Scene::FlushRemovals() {
@@ -291,6 +296,7 @@ void Scene::FlushRemovals() {
             RunDestroyHooks(dying, from);
         }
         std::erase_if(live_, [](Component* c) { return c->destroyed_; });
+        std::erase_if(updating_, [](Component* c) { return c->destroyed_; });
         std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
         // Hooks may also have moved a dying object under one that lives on: it leaves that parent.
         for (SceneObject* o : dying) {

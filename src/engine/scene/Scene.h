@@ -135,6 +135,7 @@ private:
     std::map<std::type_index, std::size_t> systemIndex_;
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Component*> live_;           // awakened components in creation order
+    std::vector<Component*> updating_;       // the same but those whose kind has no Update
     std::vector<Component*> pendingStarts_;  // activated, Start not yet run
     std::vector<SceneObject*> removals_;     // roots asked to be removed this frame
     std::uint64_t nextObjectId_ = 1;         // ids are never reused

@@ -14,9 +14,13 @@ float CanvasScaler::ScaleFactor(Vec2 viewportSize) const {
     if (viewportSize.x <= 0 || viewportSize.y <= 0 || referenceResolution.x <= 0 ||
         referenceResolution.y <= 0)
         return 1;
+    if (last_.viewport == viewportSize && last_.reference == referenceResolution && last_.match == matchWidthOrHeight)
+        return last_.factor;
     float byWidth = Log2(viewportSize.x / referenceResolution.x);
     float byHeight = Log2(viewportSize.y / referenceResolution.y);
-    return Exp2(Lerp(byWidth, byHeight, std::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
+    last_ = {viewportSize, referenceResolution, matchWidthOrHeight,
+             Exp2(Lerp(byWidth, byHeight, std::clamp(matchWidthOrHeight, 0.0f, 1.0f)))};
+    return last_.factor;
 }
 
 void Canvas::Awake() {

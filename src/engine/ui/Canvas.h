@@ -40,6 +40,17 @@ struct CanvasScaler {
 
     // Output pixels per canvas unit for a viewport of this size; 1 for an empty viewport.
     float ScaleFactor(Vec2 viewportSize) const;
+
+private:
+    // The last answer and what it was worked out from: every layout asks many times a frame, and
+    // the logarithms and the power are not cheap.
+    struct Answer {
+        Vec2 viewport{-1, -1};
+        Vec2 reference;
+        float match = 0;
+        float factor = 1;
+    };
+    mutable Answer last_;
 };
 
 class Canvas final : public Cloneable<Canvas> {

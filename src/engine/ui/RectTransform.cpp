@@ -7,27 +7,24 @@
 
 namespace engine {
 
-namespace {
-
-struct ParentRect {
-    Vec2 min;
-    Vec2 size;
-};
-
-ParentRect RectOf(const SceneObject* parent) {
-    if (!parent) return {};
-    if (const auto* rt = parent->GetComponent<RectTransform>()) {
-        RectF r = rt->rect();
+ChildFrame ChildFrame::Of(const SceneObject& object, const ChildFrame& parent) {
+    if (const auto* rt = object.GetComponent<RectTransform>()) {
+        RectF r = rt->RectIn(parent);
         return {{r.x, r.y}, {r.w, r.h}};
     }
-    if (const auto* canvas = parent->GetComponent<Canvas>()) {
+    if (const auto* canvas = object.GetComponent<Canvas>()) {
         Vec2 s = canvas->size();
         return {s * -0.5f, s};
     }
     return {};
 }
 
-}  // namespace
+ChildFrame ChildFrame::Of(const SceneObject* object) {
+    if (!object) return {};
+    // A canvas's own rectangle and a bare object's do not depend on their parents'.
+    const bool needsParent = object->GetComponent<RectTransform>() && !object->GetComponent<Canvas>();
+    return Of(*object, needsParent ? Of(object->parent()) : ChildFrame{});
+}
 
 Vec2 RectTransform::anchoredPosition() const {
     LayoutSelf();
@@ -41,15 +38,23 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 Vec2 RectTransform::size() const {
+    return SizeIn(ChildFrame::Of(sceneObject().parent()));
+}
+
+Vec2 RectTransform::SizeIn(const ChildFrame& parentFrame) const {
     if (const auto* own = sceneObject().GetComponent<Canvas>()) return own->size();
-    Vec2 parent = RectOf(sceneObject().parent()).size;
+    Vec2 parent = parentFrame.size;
     Vec2 s{(anchorMax.x - anchorMin.x) * parent.x + sizeDelta.x,
            (anchorMax.y - anchorMin.y) * parent.y + sizeDelta.y};
     return {std::max(s.x, 0.0f), std::max(s.y, 0.0f)};
 }
 
 RectF RectTransform::rect() const {
-    Vec2 s = size();
+    return RectIn(ChildFrame::Of(sceneObject().parent()));
+}
+
+RectF RectTransform::RectIn(const ChildFrame& parent) const {
+    Vec2 s = SizeIn(parent);
     if (sceneObject().GetComponent<Canvas>()) return {-s.x / 2, -s.y / 2, s.x, s.y};
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
@@ -58,16 +63,15 @@ Canvas* RectTransform::canvas() const {
     return sceneObject().GetComponentInParent<Canvas>();
 }
 
-Vec2 RectTransform::AnchorPoint() const {
-    ParentRect parent = RectOf(sceneObject().parent());
-    return {parent.min.x + parent.size.x * Lerp(anchorMin.x, anchorMax.x, pivot.x),
-            parent.min.y + parent.size.y * Lerp(anchorMin.y, anchorMax.y, pivot.y)};
+void RectTransform::LayoutSelf() const {
+    LayoutSelf(ChildFrame::Of(sceneObject().parent()));
 }
 
-void RectTransform::LayoutSelf() const {
+void RectTransform::LayoutSelf(const ChildFrame& parent) const {
     SceneObject& object = sceneObject();
     if (object.GetComponent<Canvas>()) return;  // a canvas is placed by its own transform
-    Vec2 anchor = AnchorPoint();
+    const Vec2 anchor{parent.min.x + parent.size.x * Lerp(anchorMin.x, anchorMax.x, pivot.x),
+                      parent.min.y + parent.size.y * Lerp(anchorMin.y, anchorMax.y, pivot.y)};
     Vec3 local = object.localPosition();
     if (!(local.xy() == placed_)) anchoredPosition_ = local.xy() - anchor;
     placed_ = anchor + anchoredPosition_;

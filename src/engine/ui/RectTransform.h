@@ -30,6 +30,18 @@
 namespace engine {
 
 class Canvas;
+class SceneObject;
+
+// The rectangle an object's children are laid out in, in its own space: its RectTransform's, the
+// canvas's when it carries one, and otherwise an empty rectangle at its origin.
+struct ChildFrame {
+    Vec2 min;
+    Vec2 size;
+    // Of `object`, whose own parent gives it `parent`.
+    static ChildFrame Of(const SceneObject& object, const ChildFrame& parent);
+    // Of `object`, worked out up its parents.
+    static ChildFrame Of(const SceneObject* object);
+};
 
 // An affine map from an object's own space to output pixels.
 struct ScreenMap {
@@ -69,9 +81,12 @@ public:
     void Layout() const;
     // The same for this object alone, its parent already laid out (a walk down the hierarchy).
     void LayoutSelf() const;
+    // The same again with the parent's rectangle already known (a walk down that carries it).
+    void LayoutSelf(const ChildFrame& parent) const;
+    Vec2 SizeIn(const ChildFrame& parent) const;
+    RectF RectIn(const ChildFrame& parent) const;
 
 private:
-    Vec2 AnchorPoint() const;
 
     // The anchored position, and the local position the last layout wrote: finding another one
     // means the object was moved through its transform. A new component counts the starting local

@@ -37,11 +37,15 @@ void CollectGraphics(const SceneObject& object, std::vector<UiGraphic*>& out) {
 }
 
 // Top down, so every object is placed after the object it is anchored in.
-void LayoutTree(const SceneObject& object) {
+// Each object's rectangle goes down to its children, instead of each child working out its
+// parents' again.
+void LayoutTree(const SceneObject& object, const ChildFrame& parent) {
     if (!object.activeInHierarchy()) return;
-    if (const auto* rt = object.GetComponent<RectTransform>()) rt->LayoutSelf();
+    if (const auto* rt = object.GetComponent<RectTransform>()) rt->LayoutSelf(parent);
+    if (object.children().empty()) return;
+    const ChildFrame frame = ChildFrame::Of(object, parent);
     for (const SceneObject* child : object.children())
-        LayoutTree(*child);
+        LayoutTree(*child, frame);
 }
 
 }  // namespace
@@ -78,7 +82,7 @@ const std::vector<Canvas*>& UiSystem::CanvasesInDrawOrder() const {
 const std::vector<Canvas*>& UiSystem::Layout() {
     const std::vector<Canvas*>& canvases = CanvasesInDrawOrder();
     for (Canvas* c : canvases)
-        LayoutTree(c->sceneObject());
+        LayoutTree(c->sceneObject(), ChildFrame::Of(c->sceneObject().parent()));
     return canvases;
 }
 

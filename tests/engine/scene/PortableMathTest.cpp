@@ -91,4 +91,18 @@ TEST(PortableMath, RotateTurnsAQuarterAndAHalf) {
     const engine::Vec2 half = engine::Rotate({2, 3}, 180);
     EXPECT_NEAR(half.x, -2, 1e-6f);
     EXPECT_NEAR(half.y, -3, 1e-6f);
+    // No turn, by +0 or -0 degrees (an inverse turn of an unturned parent), skips the sine and
+    // cosine: the same bits as the sums with them.
+    EXPECT_EQ(engine::Cos(-0.0f), 1.0f);
+    EXPECT_FALSE(std::signbit(engine::Sin(-0.0f)));
+    for (const engine::Vec2 v : {engine::Vec2{2, -3}, engine::Vec2{-0.0f, 5}, engine::Vec2{1e30f, -0.0f}}) {
+        for (const float zero : {0.0f, -0.0f}) {
+            const engine::Vec2 turned = engine::Rotate(v, zero);
+            const float c = engine::Cos(zero), s = engine::Sin(zero);
+            const engine::Vec2 summed{v.x * c - v.y * s, v.x * s + v.y * c};
+            EXPECT_EQ(std::signbit(turned.x), std::signbit(summed.x));
+            EXPECT_EQ(std::signbit(turned.y), std::signbit(summed.y));
+            EXPECT_EQ(turned, summed);
+        }
+    }
 }
