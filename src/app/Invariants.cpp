@@ -70,7 +70,10 @@ std::optional<std::string> Invariants::CheckRunEnd() {
         return "the run ended with " + std::to_string(coins_) + " coins and the purse gained " +
                std::to_string(gained) + ": the run's coins were not credited as it ended";
     const float due = static_cast<float>(coins_) * static_cast<float>(std::max(multiplier_, 1));
-    const float most = due * rich;
+    // Each credit is its own float product rounded down, and a product can round up onto the whole
+    // coin that the lot's product just misses (Rich 3: 60 coins credit 78, 120 credit 156, yet
+    // 180 x 1.3f is 233.99998), so the bound allows half a coin; a bonus paid twice adds at least one.
+    const float most = due * rich + 0.5f;
     if (gained > most)
         return "the result screen paid " + std::to_string(gained) + " coins for a run of " +
                std::to_string(coins_) + " with a multiplier of " + std::to_string(multiplier_) +

@@ -43,6 +43,32 @@ TEST(Invariants, HoldThroughAResultScreenThatPaysItsBonusOnce) {
     EXPECT_FLOAT_EQ(t.game->purse.coins(), 100);
 }
 
+// With the Rich talent every credit is its float product rounded down, which can land on the whole
+// coin just above the bound worked out for the lot: Rich 3 credits 60 coins as 78 and a bonus of
+// another 120 as 156, while 180 x 1.3f is 233.99998.
+TEST(Invariants, HoldThroughABonusRaisedByTheRichTalent) {
+    TestScene t({.menus = true, .resultScreen = true});
+    t.Start();
+    t.result->screen.isFirstPlay = true;  // not the first result: the lottery's multiplier
+    t.result->screen.adLotteryList = {{3, 100}};
+    Invariants invariants;
+    t.title->titleCanvas->SetActive(false);
+    t.game->GameStart();
+    t.game->rich = 3;
+    for (int i = 0; i < 60; ++i)
+        t.result->GetCoinCount();
+    t.game->GameOver();
+    t.game->GameOverButton();
+    EXPECT_EQ(RunChecked(t, invariants, 15), std::nullopt);  // the 60 coins' count-up
+    ASSERT_TRUE(t.Shown(t.result->screen.adButton));
+    t.ads->isPCMode = true;  // the advert button pays at once
+    t.result->OnlickADButton();
+    EXPECT_EQ(RunChecked(t, invariants, 2), std::nullopt);
+    t.result->DoneButtonModel();
+    EXPECT_EQ(RunChecked(t, invariants, 1), std::nullopt);
+    EXPECT_EQ(t.game->purse.coins(), 234);
+}
+
 TEST(Invariants, CatchABonusPaidTwice) {
     BonusOffered t;
     t.result->OnlickADButton();
