@@ -706,6 +706,12 @@ struct PhysicsWorld::Impl {
         entered.clear();
         stayed.clear();
         nextPairs.clear();
+        // Each list room for the most it can take in this merge, so that only a new peak of
+        // touching pairs grows them (a burst of pairs ending at once no longer does).
+        Room(ended, pairs.size());
+        Room(entered, touching.size());
+        Room(stayed, std::min(pairs.size(), touching.size()));
+        Room(nextPairs, touching.size());
         auto now = touching.begin();
         for (const Entry& entry : pairs) {
             for (; now != touching.end() && now->key < entry.key; ++now)
@@ -727,6 +733,12 @@ struct PhysicsWorld::Impl {
             TellEnter(key);
         for (const Key& key : stayed)
             TellStay(key);
+    }
+
+    // Room for `count` in a list, grown by doubling as a push would.
+    template <class T>
+    static void Room(std::vector<T>& list, std::size_t count) {
+        if (list.capacity() < count) list.reserve(std::max(count, 2 * list.capacity()));
     }
 
     void Enter(const Touch& touch) {
