@@ -118,30 +118,42 @@ void CrowdPass::Bin() {
 // A cell's members are in order and `a` only grows, so each cell keeps a cursor on its first member
 // after the current `a`: it only moves forward, instead of a search per member and cell.
 void CrowdPass::FindPairs() {
-    const int n = size();
+    const int n = size(), columns = columns_, rows = rows_;
+    const float *x = x_.data(), *y = y_.data(), *radius = radius_.data();
+    const std::uint8_t* near = near_.data();
+    const int *cellOf = cellOf_.data(), *cellStart = cellStart_.data(), *sorted = sorted_.data();
     after_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    int* after = after_.data();
+    // Every candidate is written after the pairs found and kept only if it touches: in a packed
+    // crowd whether a candidate touches is a coin toss, which as a branch is mispredicted often.
+    std::size_t count = 0;
     for (int a = 0; a < n; ++a) {
-        const int cell = cellOf_[a];
-        const int column = cell % columns_, row = cell / columns_;
-        const bool nearA = near_[a] != 0;
-        const float xa = x_[a], ya = y_[a], ra = radius_[a];
-        for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows_ - 1); ++r) {
-            for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns_ - 1); ++c) {
-                const int at = r * columns_ + c;
-                const int end = cellStart_[at + 1];
-                int k = after_[at];
-                while (k < end && sorted_[k] <= a) ++k;
-                after_[at] = k;
+        const int cell = cellOf[a];
+        const int column = cell % columns, row = cell / columns;
+        const bool nearA = near[a] != 0;
+        const float xa = x[a], ya = y[a], ra = radius[a];
+        for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r) {
+            for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns - 1); ++c) {
+                const int at = r * columns + c;
+                const int end = cellStart[at + 1];
+                int k = after[at];
+                while (k < end && sorted[k] <= a) ++k;
+                after[at] = k;
+                const std::size_t most = count + static_cast<std::size_t>(end - k);
+                if (pairs_.size() < most) pairs_.resize(std::max({2 * pairs_.size(), most, pairs_.capacity()}));
+                Pair* out = pairs_.data();
                 for (; k < end; ++k) {
-                    const int b = sorted_[k];
-                    if (nearA && near_[b]) continue;
-                    const float dx = x_[b] - xa, dy = y_[b] - ya;
-                    const float reach = ra + radius_[b];
-                    if (dx * dx + dy * dy <= reach * reach) pairs_.push_back({a, b});
+                    const int b = sorted[k];
+                    const float dx = x[b] - xa, dy = y[b] - ya;
+                    const float reach = ra + radius[b];
+                    out[count] = {a, b};
+                    const bool touches = dx * dx + dy * dy <= reach * reach;
+                    count += static_cast<std::size_t>(touches & !(nearA & (near[b] != 0)));
                 }
             }
         }
     }
+    pairs_.resize(count);
 }
 
 bool CrowdPass::SolveOnce() {

@@ -53,6 +53,8 @@ private:
     std::vector<int> cellOf_, cellStart_, sorted_;
     std::vector<int> after_;  // FindPairs' cursor in each cell
     struct Pair {
+        Pair() {}  // left unset: FindPairs grows the list ahead of what it writes
+        Pair(int first, int second) : a(first), b(second) {}
         int a, b;
     };
     std::vector<Pair> pairs_;

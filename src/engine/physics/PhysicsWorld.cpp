@@ -135,8 +135,10 @@ struct PhysicsWorld::Impl {
         std::vector<b2Fixture*> fixtures;
         ColliderPlacement placed;
         bool built = false;
-        // The collider's nearest rigid body up its parents, as of its object's lineage.
+        // The collider's nearest rigid body up its parents, and the contact hooks (ContactHook
+        // bits) the behaviours told of its contacts have of their own, as of its object's lineage.
         RigidBody* owner = nullptr;
+        unsigned hears = 0;
         std::uint64_t ownerLineage = 0;  // none yet
         // The step in which this collider was last a crowd walker's circle.
         std::uint64_t walkerStep = 0;
@@ -190,6 +192,7 @@ struct PhysicsWorld::Impl {
     // leaves between the sync and the contact search.
     std::vector<BodyState*> moving;
     std::vector<const ColliderState*> triggers;
+    bool solidHearsTriggers = false;  // a solid collider's contacts with triggers are heard
     std::vector<Pair> ending;  // the contacts of a collider leaving the world
     bool crowdPass = true;
     CrowdPass crowd;
@@ -342,12 +345,25 @@ struct PhysicsWorld::Impl {
     }
 
     static RigidBody* OwnerOf(ColliderState& state) {
-        const std::uint64_t lineage = state.component->sceneObject().lineage();
+        const SceneObject& object = state.component->sceneObject();
+        const std::uint64_t lineage = object.lineage();
         if (state.ownerLineage != lineage) {
             state.owner = state.component->nearestRigidbody();
+            state.hears = HooksHeardOn(object);
+            if (state.owner && &state.owner->sceneObject() != &object)
+                state.hears |= HooksHeardOn(state.owner->sceneObject());
             state.ownerLineage = lineage;
         }
         return state.owner;
+    }
+
+    static unsigned HooksHeardOn(const SceneObject& object) {
+        unsigned hears = 0;
+        for (std::size_t i = object.firstBehaviour(); i < object.components().size(); ++i) {
+            if (const Behaviour* behaviour = object.components()[i]->asBehaviour())
+                hears |= behaviour->heardContacts();
+        }
+        return hears;
     }
 
     void SyncCollider(ColliderState& state) {
@@ -395,14 +411,16 @@ struct PhysicsWorld::Impl {
         reweigh.clear();
         triggers.clear();
         bool solidStill = false;
+        solidHearsTriggers = false;
         for (ColliderState* state : colliderList) {
             SyncCollider(*state);
             if (!state->built) continue;
             if (state->placed.trigger) {
                 triggers.push_back(state);
-            } else if (!state->placed.body || state->placed.body->type() != BodyType::Dynamic) {
-                solidStill = true;
+                continue;
             }
+            if (!state->placed.body || state->placed.body->type() != BodyType::Dynamic) solidStill = true;
+            if (state->hears & kTriggerHooks) solidHearsTriggers = true;
         }
         // Box2D's continuous pass keeps a fast dynamic body from passing through a solid static or
         // kinematic shape; with none in the world it has nothing to do but walk every contact.
@@ -512,8 +530,10 @@ struct PhysicsWorld::Impl {
 
     static Key KeyOf(Id x, Id y) { return x < y ? Key{x, y} : Key{y, x}; }
 
-    // Every pair touching after this step, sorted, each once: solid ones from the simulation
-    // (but two walkers of the crowd, near or far, only push each other), triggers tested here.
+    // Every pair touching after this step that a behaviour hears (one with a hook of its own for
+    // the pair's kind, on either side), sorted, each once: solid ones from the simulation (but two
+    // walkers of the crowd, near or far, only push each other), triggers tested here. A pair
+    // nobody hears is not kept: its hooks would do nothing.
     void FindTouching() {
         touching.clear();
         for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
@@ -521,6 +541,7 @@ struct PhysicsWorld::Impl {
             const ColliderState& a = ColliderOf(c->GetFixtureA());
             const ColliderState& b = ColliderOf(c->GetFixtureB());
             if (a.walkerStep == step && b.walkerStep == step) continue;
+            if (!((a.hears | b.hears) & kCollisionHooks)) continue;  // nobody hears it
             touching.push_back({KeyOf(a.id, b.id), false});
         }
         if (!triggers.empty()) fixtureGrid.Build(world);
@@ -555,7 +576,11 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // A trigger nobody on its side hears looks only for what hears it. What hears a trigger is
+    // another trigger, which finds this one itself while this one is in the broad phase, or a
+    // solid shape: with none of those, such a trigger has nothing to look for.
     void FindOverlaps(const ColliderState& state, b2Fixture& fixture) {
+        if (!(state.hears & kTriggerHooks) && !solidHearsTriggers && fixture.GetBody()->IsEnabled()) return;
         struct Query : b2QueryCallback {
             Impl* impl;
             const ColliderState* self;
@@ -564,6 +589,7 @@ struct PhysicsWorld::Impl {
                 const ColliderState& them = ColliderOf(other);
                 if (&them == self || other->GetBody() == fixture->GetBody()) return true;
                 if (!self->placed.body && !them.placed.body) return true;  // two static shapes
+                if (!((self->hears | them.hears) & kTriggerHooks)) return true;  // nobody hears it
                 if (ShapesOverlap(*fixture->GetShape(), fixture->GetBody()->GetTransform(),
                                   *other->GetShape(), other->GetBody()->GetTransform()))
                     impl->touching.push_back({KeyOf(self->id, them.id), true});
@@ -649,12 +675,14 @@ struct PhysicsWorld::Impl {
         Collider& a = *pair->a;
         Collider& b = *pair->b;
         const RigidBody* bodyB = pair->stateB->placed.body;  // before a's hooks, which may remove b
+        const bool bHears = pair->stateB->hears & (trigger ? kTriggerEnter : kCollisionEnter);
         pair->toldA = true;
-        Tell(a, pair->stateA->placed.body, b, EnterHook(trigger), &key, trigger);
+        if (pair->stateA->hears & (trigger ? kTriggerEnter : kCollisionEnter))
+            Tell(a, pair->stateA->placed.body, b, EnterHook(trigger), &key, trigger);
         pair = FindPair(key);
         if (!pair || pair->trigger != trigger) return;
         pair->toldB = true;
-        Tell(b, bodyB, a, EnterHook(trigger), &key, trigger);
+        if (bHears) Tell(b, bodyB, a, EnterHook(trigger), &key, trigger);
     }
 
     void TellStay(const Key& key) {
@@ -664,8 +692,10 @@ struct PhysicsWorld::Impl {
         Collider& a = *pair->a;
         Collider& b = *pair->b;
         const RigidBody* bodyB = pair->stateB->placed.body;  // before a's hooks, which may remove b
-        Tell(a, pair->stateA->placed.body, b, StayHook(trigger), &key, trigger);
-        Tell(b, bodyB, a, StayHook(trigger), &key, trigger);
+        const unsigned stay = trigger ? kTriggerStay : kCollisionStay;
+        const bool bHears = pair->stateB->hears & stay;
+        if (pair->stateA->hears & stay) Tell(a, pair->stateA->placed.body, b, StayHook(trigger), &key, trigger);
+        if (bHears) Tell(b, bodyB, a, StayHook(trigger), &key, trigger);
     }
 
     // Merges the pairs of the last step with those touching now, both in key order: a pair that
@@ -676,6 +706,12 @@ struct PhysicsWorld::Impl {
         entered.clear();
         stayed.clear();
         nextPairs.clear();
+        // Each list room for the most it can take in this merge, so that only a new peak of
+        // touching pairs grows them (a burst of pairs ending at once no longer does).
+        Room(ended, pairs.size());
+        Room(entered, touching.size());
+        Room(stayed, std::min(pairs.size(), touching.size()));
+        Room(nextPairs, touching.size());
         auto now = touching.begin();
         for (const Entry& entry : pairs) {
             for (; now != touching.end() && now->key < entry.key; ++now)
@@ -697,6 +733,12 @@ struct PhysicsWorld::Impl {
             TellEnter(key);
         for (const Key& key : stayed)
             TellStay(key);
+    }
+
+    // Room for `count` in a list, grown by doubling as a push would.
+    template <class T>
+    static void Room(std::vector<T>& list, std::size_t count) {
+        if (list.capacity() < count) list.reserve(std::max(count, 2 * list.capacity()));
     }
 
     void Enter(const Touch& touch) {

@@ -15,7 +15,10 @@
 //     body (of any type): the shapes overlap, nothing is pushed;
 //   - collision hooks when both are solid and touching, which needs a dynamic body on at least
 //     one side; dynamic bodies push each other, kinematic ones push without being pushed;
-//   - colliders on the same body never report against each other.
+//   - colliders on the same body never report against each other;
+//   - a hook goes only to behaviours whose kind has its own (Behaviour::heardContacts), and a pair
+//     that no behaviour on either side hears for its kind is not kept at all: a behaviour added
+//     to an object later hears its pairs begin on the next step.
 // Enter comes on the step a pair starts to touch, Stay on every later step while it touches, Exit
 // on the step it stops, or at once when either collider is disabled, its rigid body is disabled, or
 // its object is deactivated or removed. A collider whose own rigid body (or the nearest one up its

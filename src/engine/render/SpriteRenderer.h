@@ -59,6 +59,15 @@ private:
         std::uint64_t index;
     };
     CreationStamp creation_;
+    // Where it stands in its scene's draw list, -1 while out of it; a copy is in no list yet.
+    friend class SpriteDrawList;
+    struct DrawSlot {
+        DrawSlot() = default;
+        DrawSlot(const DrawSlot&) {}
+        DrawSlot& operator=(const DrawSlot&) = delete;
+        int index = -1;
+    };
+    DrawSlot slot_;
 };
 
 }  // namespace engine

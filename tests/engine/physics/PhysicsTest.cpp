@@ -544,4 +544,107 @@ INSTANTIATE_TEST_SUITE_P(Physics, SpawnedOntoATrigger,
                                            SpawnCase{"ByAContactHook", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Kinds with a hook of their own in each of the ways the game writes one (protected, public,
+// from a base the kind derives from), and a kind with none: the physics tells only what a kind
+// has its own hook for, and keeps no pair that neither side hears.
+class EnterHeard : public engine::Cloneable<EnterHeard> {
+protected:
+    void OnTriggerEnter(Collider& c) override {
+        journal.push_back(sceneObject().name + ".Enter(" + c.sceneObject().name + ")");
+    }
+};
+class StayHeard : public engine::Cloneable<StayHeard> {
+public:
+    void OnCollisionStay(Collider& c) override {
+        journal.push_back(sceneObject().name + ".Stay(" + c.sceneObject().name + ")");
+    }
+};
+class HeardThroughItsBase : public engine::Cloneable<HeardThroughItsBase, EnterHeard> {};
+class Deaf : public engine::Cloneable<Deaf> {};
+
+static_assert(engine::HooksOf<Deaf>() == 0);
+static_assert(engine::HooksOf<EnterHeard>() == engine::kTriggerEnter);
+static_assert(engine::HooksOf<StayHeard>() == engine::kCollisionStay);
+static_assert(engine::HooksOf<HeardThroughItsBase>() == engine::kTriggerEnter);
+static_assert(engine::HooksOf<ContactLog>() == (engine::kTriggerHooks | engine::kCollisionHooks));
+
+class HooksHeard;
+struct HearingCase {
+    const char* name;
+    std::function<void(HooksHeard&)> build;
+    Journal first, second;  // after the first and the second step
+};
+void PrintTo(const HearingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HooksHeard : public Physics, public ::testing::WithParamInterface<HearingCase> {
+public:
+    template <class Kind>
+    SceneObject& With(const char* name, engine::Vec2 at, BodyType type, float radius, bool trigger,
+                      bool crowd = false) {
+        SceneObject& o = scene.CreateObject(name);
+        o.SetPosition(at);
+        o.AddComponent<Kind>();
+        Body(o, type).SetCrowd(crowd);
+        Circle(o, radius, trigger);
+        return o;
+    }
+};
+
+TEST_P(HooksHeard, OnlyTheHooksAKindHasItsOwnOf) {
+    GetParam().build(*this);
+    Start();
+    EXPECT_EQ(Step(), Sorted(GetParam().first));
+    EXPECT_EQ(Step(), Sorted(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, HooksHeard,
+    ::testing::Values(
+        // A gem nobody on its side hears, found by the pick-up circle's own look (the hero's
+        // solid body hears no trigger, so the gem looks for nothing itself).
+        HearingCase{"ADeafTriggerIsFoundByATriggerThatHears",
+                    [](HooksHeard& t) {
+                        SceneObject& hero = t.With<Deaf>("hero", {0, 0}, BodyType::Dynamic, 0.5f, false);
+                        SceneObject& ring = t.scene.CreateObject("ring", &hero);
+                        ring.AddComponent<EnterHeard>();
+                        HooksHeard::Circle(ring, 1.5f, true);
+                        t.With<Deaf>("gem", {1, 0}, BodyType::Kinematic, 0.2f, true);
+                    },
+                    {"ring.Enter(gem)"},
+                    {}},
+        // A solid shape that hears triggers: the deaf trigger still looks for it, near the hero
+        // and far from it (a crowd walker out of the simulation).
+        HearingCase{"ADeafTriggerIsHeardByASolidBody",
+                    [](HooksHeard& t) {
+                        t.With<Deaf>("gem", {0, 0}, BodyType::Kinematic, 0.2f, true);
+                        t.With<EnterHeard>("enemy", {0.3f, 0}, BodyType::Dynamic, 0.4f, false);
+                    },
+                    {"enemy.Enter(gem)"},
+                    {}},
+        HearingCase{"ADeafTriggerIsHeardByAFarWalker",
+                    [](HooksHeard& t) {
+                        t.With<Deaf>("gem", {0, 0}, BodyType::Kinematic, 0.2f, true);
+                        t.With<HeardThroughItsBase>("enemy", {0.3f, 0}, BodyType::Dynamic, 0.4f, false, true);
+                        t.Hero({100, 0}, 0);
+                    },
+                    {"enemy.Enter(gem)"},
+                    {}},
+        HearingCase{"ACollisionHeardOnOneSide",
+                    [](HooksHeard& t) {
+                        t.With<StayHeard>("enemy", {0, 0}, BodyType::Dynamic, 0.4f, false);
+                        t.With<Deaf>("other", {0.7f, 0}, BodyType::Dynamic, 0.4f, false);
+                    },
+                    {},
+                    {"enemy.Stay(other)"}},
+        HearingCase{"AKnifeThatHearsOnlyItsEnter",
+                    [](HooksHeard& t) {
+                        t.With<EnterHeard>("knife", {0, 0}, BodyType::Kinematic, 0.2f, true);
+                        t.With<StayHeard>("enemy", {0.3f, 0}, BodyType::Dynamic, 0.4f, false);
+                    },
+                    {"knife.Enter(enemy)"},
+                    {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

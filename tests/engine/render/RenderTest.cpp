@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -556,6 +557,48 @@ TEST(SpriteRendererBounds, FollowPivotScaleAndFlip) {
         EXPECT_FLOAT_EQ(b.w, c.expected.w);
         EXPECT_FLOAT_EQ(b.h, c.expected.h);
     }
+}
+
+// The draw list holds every renderer that is active and enabled, each once, through leaves from
+// its middle and its end, sorts, returns, clones and removals.
+TEST(SpriteDrawList, HoldsEachShownRendererOnce) {
+    Scene scene;
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 5; ++i) {
+        auto& sprite = scene.CreateObject("s" + std::to_string(i)).AddComponent<SpriteRenderer>();
+        sprite.sortingOrder = i;
+        sprites.push_back(&sprite);
+    }
+    scene.FinishLoading();
+    SpriteDrawList& list = scene.System<SpriteDrawList>();
+    auto expectShown = [&](const char* after) {
+        std::vector<SpriteRenderer*> shown;
+        for (SpriteRenderer* s : sprites) {
+            if (s->isActiveAndEnabled()) shown.push_back(s);
+        }
+        std::vector<SpriteRenderer*> listed = list.Sorted();
+        std::sort(shown.begin(), shown.end());
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, shown) << after;
+    };
+    expectShown("loading");
+    sprites[1]->SetEnabled(false);
+    sprites[4]->sceneObject().SetActive(false);
+    sprites[1]->SetEnabled(false);
+    expectShown("leaves from the middle and the end");
+    sprites[0]->SetEnabled(false);  // after a sort, which moved every renderer in the list
+    sprites[4]->sceneObject().SetActive(true);
+    sprites[4]->sceneObject().SetActive(true);
+    expectShown("a leave after the sort, and a return");
+    SceneObject& clone = scene.Instantiate(sprites[2]->sceneObject());
+    sprites.push_back(clone.GetComponent<SpriteRenderer>());
+    expectShown("a clone");
+    scene.Destroy(sprites[2]->sceneObject());
+    scene.Frame(1.0f / 60);
+    sprites.erase(sprites.begin() + 2);
+    expectShown("a removal");
+    sprites[0]->SetEnabled(true);
+    expectShown("the first back");
 }
 
 TEST(CameraMain, IsTheTaggedCameraElseTheFirstActive) {
