@@ -58,7 +58,9 @@ void BM_CrowdPlay(benchmark::State& state) {
             DebugManager::Inst->isNoDamage = false;
             Player& hero = *GameManager::Inst->player;
             HP& hp = *hero.hp;
-            hp.currentHP = kHitPoints;  // it never falls
+            // It never falls, and a chicken leg it walks over heals it no higher than it starts.
+            GameManager::Inst->life = kHitPoints;
+            hp.Init();
             engine::SceneObject& self = hero.sceneObject();
 
             const engine::Vec2 standing = self.position().xy();
