@@ -65,16 +65,23 @@ void* BlockPool::Take(std::size_t bytes) {
     const std::size_t wanted = ClassOf(bytes);
     if (wanted + kReach >= kClasses) throw std::bad_alloc();
     std::lock_guard lock(mutex_);
-    for (std::size_t c = wanted; c <= wanted + kReach; ++c) {
-        if (kept_[c]) return Hand(c, wanted);
+    // The size last asked for in this class, asked again, may take a block of its own class: the
+    // simulation's contact chunks are all of one size, and an array often stays the same. A new
+    // size is most often an array that grows step by step (sized by the bodies or contacts): it
+    // takes a block at least a class larger, so that it keeps room to grow however the block came
+    // (one given back by an array that moved on would otherwise just hold it, and the next steps'
+    // few more contacts would go past it).
+    const bool again = lastAsked_[wanted] == bytes;
+    for (std::size_t c = again ? wanted : wanted + 1; c <= wanted + kReach; ++c) {
+        if (kept_[c]) return Hand(c, wanted, bytes);
     }
-    // Dry. A class with blocks out is one the caller keeps many of (the simulation's contacts):
-    // a quarter more of them come in one piece. A lone block is most often an array that grows
-    // step by step (sized by the bodies or contacts): it comes with room to grow, in the largest
-    // class a request of this size reaches.
-    const bool lone = out_[wanted] == 0;
-    const std::size_t sizeClass = lone ? wanted + kReach : wanted;
-    const std::size_t blocks = lone ? 1 : std::max<std::size_t>(1, out_[wanted] / 4);
+    // Dry. A size asked again while blocks of its class are out is one the caller keeps many of: a
+    // quarter more of them come in one piece. Any other comes with room to grow, in the largest
+    // class a request of this size reaches. (The class alone would not tell them apart: a step's
+    // contact arrays can share theirs with an array the simulation keeps, its broad phase's pairs.)
+    const bool many = again && out_[wanted] > 0;
+    const std::size_t sizeClass = many ? wanted : wanted + kReach;
+    const std::size_t blocks = many ? std::max<std::size_t>(1, out_[wanted] / 4) : 1;
     const std::size_t stride = kHeader + BytesOf(sizeClass);
     auto* piece = static_cast<unsigned char*>(std::malloc(kHeader + blocks * stride));
     if (!piece) throw std::bad_alloc();
@@ -85,7 +92,7 @@ void* BlockPool::Take(std::size_t bytes) {
         HeaderOf(block).sizeClass = sizeClass;
         Keep(sizeClass, block);
     }
-    return Hand(sizeClass, wanted);
+    return Hand(sizeClass, wanted, bytes);
 }
 
 void BlockPool::Give(void* block) {
@@ -102,12 +109,13 @@ void BlockPool::Keep(std::size_t sizeClass, void* block) {
     ++keptCount_;
 }
 
-void* BlockPool::Hand(std::size_t sizeClass, std::size_t asked) {
+void* BlockPool::Hand(std::size_t sizeClass, std::size_t asked, std::size_t bytes) {
     void* block = kept_[sizeClass];
     kept_[sizeClass] = NextOf(block);
     --keptCount_;
     HeaderOf(block).asked = asked;
     ++out_[asked];
+    lastAsked_[asked] = bytes;
     return block;
 }
 

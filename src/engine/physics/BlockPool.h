@@ -11,11 +11,13 @@
 // Sizes are rounded up to a class (four per power of two, the smallest 64 bytes); a class keeps
 // every block given back to it, so the pool holds the most that was ever out at once, and never
 // returns it to the heap. What a world needs mostly grows with it, so the pool grows ahead of it:
-// a request takes a kept block of its class or up to three classes larger (at most about twice
-// its size); when none is kept, a request of a size with blocks out already (the simulation's
-// contact chunks, which it keeps while the world lives) takes a quarter more of them in one piece
-// from the heap, and a lone one (most often an array sized by the bodies or contacts, a little
-// larger each time the world grows) comes three classes larger than asked, with room to grow.
+// a request takes a kept block of its own class or up to three larger (at most about twice its
+// size), but one of a size new to its class (most often an array sized by the bodies or contacts,
+// a little larger each time the world grows) only a block at least a class larger: room to grow.
+// When none is kept, a request of the size last asked for in its class, with blocks of the class
+// out (the simulation's contact chunks, all of one size, which it keeps while the world lives),
+// takes a quarter more of them in one piece from the heap, and any other comes three classes
+// larger than asked.
 // Keeping a block costs the heap nothing: the kept list runs through the kept blocks themselves.
 
 #include <array>
@@ -46,11 +48,12 @@ private:
     static std::size_t ClassOf(std::size_t bytes);
     static std::size_t BytesOf(std::size_t sizeClass);
     void Keep(std::size_t sizeClass, void* block);
-    void* Hand(std::size_t sizeClass, std::size_t asked);
+    void* Hand(std::size_t sizeClass, std::size_t asked, std::size_t bytes);
 
     mutable std::mutex mutex_;
-    std::array<void*, kClasses> kept_{};       // by size class: the first kept block
-    std::array<std::size_t, kClasses> out_{};  // by the class asked for: blocks not given back
+    std::array<void*, kClasses> kept_{};             // by size class: the first kept block
+    std::array<std::size_t, kClasses> out_{};        // by the class asked for: blocks not given back
+    std::array<std::size_t, kClasses> lastAsked_{};  // by the class asked for: its last request's bytes
     std::size_t keptCount_ = 0;
     void* pieces_ = nullptr;  // the last piece taken from the heap, which leads to the others
 };
