@@ -73,7 +73,7 @@ void* BlockPool::Take(std::size_t bytes) {
     // few more contacts would go past it).
     const bool again = lastAsked_[wanted] == bytes;
     for (std::size_t c = again ? wanted : wanted + 1; c <= wanted + kReach; ++c) {
-        if (kept_[c]) return Hand(c, wanted, bytes);
+        if (kept_[c]) return Hand(c, bytes);
     }
     // Dry. A size asked again while blocks of its class are out is one the caller keeps many of: a
     // quarter more of them come in one piece. Any other comes with room to grow, in the largest
@@ -92,7 +92,7 @@ void* BlockPool::Take(std::size_t bytes) {
         HeaderOf(block).sizeClass = sizeClass;
         Keep(sizeClass, block);
     }
-    return Hand(sizeClass, wanted, bytes);
+    return Hand(sizeClass, bytes);
 }
 
 void BlockPool::Give(void* block) {
@@ -109,7 +109,8 @@ void BlockPool::Keep(std::size_t sizeClass, void* block) {
     ++keptCount_;
 }
 
-void* BlockPool::Hand(std::size_t sizeClass, std::size_t asked, std::size_t bytes) {
+void* BlockPool::Hand(std::size_t sizeClass, std::size_t bytes) {
+    const std::size_t asked = ClassOf(bytes);
     void* block = kept_[sizeClass];
     kept_[sizeClass] = NextOf(block);
     --keptCount_;

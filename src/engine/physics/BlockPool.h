@@ -48,7 +48,7 @@ private:
     static std::size_t ClassOf(std::size_t bytes);
     static std::size_t BytesOf(std::size_t sizeClass);
     void Keep(std::size_t sizeClass, void* block);
-    void* Hand(std::size_t sizeClass, std::size_t asked, std::size_t bytes);
+    void* Hand(std::size_t sizeClass, std::size_t bytes);  // a kept block of the class, for `bytes`
 
     mutable std::mutex mutex_;
     std::array<void*, kClasses> kept_{};             // by size class: the first kept block

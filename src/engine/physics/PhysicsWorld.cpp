@@ -675,10 +675,10 @@ struct PhysicsWorld::Impl {
         Collider& a = *pair->a;
         Collider& b = *pair->b;
         const RigidBody* bodyB = pair->stateB->placed.body;  // before a's hooks, which may remove b
-        const bool bHears = pair->stateB->hears & (trigger ? kTriggerEnter : kCollisionEnter);
+        const unsigned enter = trigger ? kTriggerEnter : kCollisionEnter;
+        const bool bHears = pair->stateB->hears & enter;
         pair->toldA = true;
-        if (pair->stateA->hears & (trigger ? kTriggerEnter : kCollisionEnter))
-            Tell(a, pair->stateA->placed.body, b, EnterHook(trigger), &key, trigger);
+        if (pair->stateA->hears & enter) Tell(a, pair->stateA->placed.body, b, EnterHook(trigger), &key, trigger);
         pair = FindPair(key);
         if (!pair || pair->trigger != trigger) return;
         pair->toldB = true;
